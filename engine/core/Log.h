@@ -1,0 +1,49 @@
+#pragma once
+// The debug log: every subsystem reports bad data, damaged saves and unreachable servers here,
+// once, with what and where. Backed by spdlog; a file sink is added when the data folder is known.
+
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine::log {
+
+spdlog::logger& Logger();
+
+// Adds a file sink writing to `path` (the data folder's log). Safe to call more than once.
+void AddFileSink(const std::filesystem::path& path);
+
+template <class... Args>
+void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().debug(fmt, std::forward<Args>(args)...); }
+template <class... Args>
+void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().info(fmt, std::forward<Args>(args)...); }
+template <class... Args>
+void Warn(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().warn(fmt, std::forward<Args>(args)...); }
+template <class... Args>
+void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().error(fmt, std::forward<Args>(args)...); }
+
+// Logs `message` as a warning the first time this exact text is seen in the process; later
+// repeats are dropped, so a per-frame fault cannot flood the log.
+void WarnOnce(const std::string& message);
+
+// Records every line logged while it lives (tests read `Lines()` to check that a fault was reported).
+class Capture final {
+public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    std::vector<std::string> Lines() const;
+    bool Contains(const std::string& fragment) const;
+
+private:
+    struct Sink;
+    std::shared_ptr<Sink> sink;
+};
+
+}  // namespace engine::log
