@@ -6,6 +6,7 @@
 // the per-axis product, as a designer expects.
 
 #include "engine/core/Object.h"
+#include "engine/core/Rotation.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>

@@ -78,8 +78,8 @@ class FrameOrder : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameOrder, PhasesRunInOrderWithTheFixedStepsTheScaledTimeAllows) {
     const FrameCase c = GetParam();
-    FrameDriver driver;
     Trace trace;
+    FrameDriver driver;
     driver.world().AddService<PhaseService>(trace);
     driver.BuildScene([&](World& w) { w.CreateObject("probe").AddComponent<PhaseProbe>(trace); });
     driver.world().SetTimeScale(c.timeScale);
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(FrameTimesAndScales, FrameOrder,
                                            FrameCase{1.0 / 60, 0.0f, 0}));  // time stands still
 
 TEST(FrameOrder, FirstFrameStartsBeforeTheFirstFixedStep) {
-    FrameDriver driver;
     Trace trace;
+    FrameDriver driver;
     driver.BuildScene([&](World& w) { w.CreateObject("probe").AddComponent<PhaseProbe>(trace); });
     driver.StepFrames(1, 0.05);  // 0.05 s: two fixed steps
     EXPECT_EQ(Join(trace), "start fixed fixed update invoke late");
@@ -225,8 +225,8 @@ private:
 };
 
 TEST(FrameOrder, ExecutionOrderSortsEachPhaseThenAddingOrderBreaksTies) {
-    FrameDriver driver;
     Trace trace;
+    FrameDriver driver;
     driver.BuildScene([&](World& w) {
         w.CreateObject("camera").AddComponent<OrderedProbe>(trace, "camera", 2000);
         w.CreateObject("track").AddComponent<OrderedProbe>(trace, "track", 1000);
