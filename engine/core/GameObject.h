@@ -82,8 +82,9 @@ public:
     // Transform::Find: a path of names, one step per level, inactive ones included.
     GameObject* FindByPath(std::string_view path) const;
 
-    // Calls `methodName` on every component of this object whose message table lists it. An
-    // inactive object gets no messages. Returns whether any component took it; when none did, the
+    // Calls `methodName` on every component of this object whose message table lists it, enabled
+    // or not (animation events and button bindings reach disabled scripts too). An inactive
+    // object gets no messages. Returns whether any component took it; when none did, the
     // name is logged once.
     bool SendMessage(std::string_view methodName, const MessageArg& arg = {});
 

@@ -47,6 +47,12 @@ public:
                   if (value) (c.*method)(*value);
                   return value != nullptr;
               }) {}
+        Entry(std::string name, void (C::*method)(std::string))
+            : name(std::move(name)), call([method](C& c, const MessageArg& arg) {
+                  const std::string* value = std::get_if<std::string>(&arg);
+                  if (value) (c.*method)(*value);
+                  return value != nullptr;
+              }) {}
 
     private:
         friend class MessageTable;

@@ -1,7 +1,10 @@
 #include "engine/core/TimedCallQueue.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace engine {
 
@@ -66,7 +69,13 @@ void TimedCallQueue::RunDue() {
             call->dueMicros += call->periodMicros;
             // Copy: the call may cancel itself, and the queue may grow while it runs.
             const std::function<void()> run = call->run;
-            run();
+            try {
+                run();
+            } catch (const std::exception& e) {
+                log::Error("a timed call threw: {}", e.what());
+            } catch (...) {
+                log::Error("a timed call threw");
+            }
         }
     }
     inPhase = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <exception>
 
 namespace engine {
 
@@ -78,13 +79,27 @@ void World::RunFixedSteps() {
     clock.time = frameTime;
 }
 
+namespace {
+// A hook that throws is logged and the frame goes on with the next component, so one faulty
+// component cannot end the game.
+void Guarded(Component& c, void (Component::*hook)(), World& world) {
+    try {
+        (c.*hook)();
+    } catch (const std::exception& e) {
+        log::Error("a component of '{}' threw in frame {}: {}", c.name(), world.time().frameCount, e.what());
+    } catch (...) {
+        log::Error("a component of '{}' threw in frame {}", c.name(), world.time().frameCount);
+    }
+}
+}  // namespace
+
 void World::RunPendingStarts() {
     // Indexed, as a Start may enable or add components that then start in the same pass.
     for (std::size_t i = 0; i < pendingStarts.size(); ++i) {
         Component* c = pendingStarts[i];
         if (!c->dead && c->on && !c->started) {
             c->started = true;
-            c->Start();
+            Guarded(*c, &Component::Start, *this);
         }
     }
     pendingStarts.clear();
@@ -95,7 +110,7 @@ void World::RunPhase(void (Component::*hook)()) {
     // end of the frame, so every pointer stays valid.
     const std::vector<Component*> snapshot = updateOrder;
     for (Component* c : snapshot) {
-        if (!c->dead && c->on && c->started) (c->*hook)();
+        if (!c->dead && c->on && c->started) Guarded(*c, hook, *this);
     }
 }
 

@@ -1,4 +1,5 @@
 // When creation, start, activation and destruction hooks run, and what `enabled` switches off.
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/HookRecorder.h"
@@ -215,6 +216,40 @@ TEST(Lifecycle, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) {
     ASSERT_NE(object->GetComponent<Worker>(), nullptr);
     EXPECT_EQ(object->GetComponent<Worker>()->updates, 2);
     EXPECT_EQ(Without(log, {"Awake", "OnEnable", "Start"}), (HookLog{"first.OnDisable", "first.OnDestroy"}));
+}
+
+}  // namespace
+
+namespace {
+
+class Faulty final : public ComponentOf<Faulty> {
+public:
+    int updates = 0;
+    void Fail() { throw std::runtime_error("timed call fault"); }
+
+protected:
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("bad row in a table");
+    }
+};
+
+TEST(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    FrameDriver driver;
+    Faulty* faulty = nullptr;
+    Worker* worker = nullptr;
+    driver.BuildScene([&](World& w) {
+        faulty = &w.CreateObject("faulty").AddComponent<Faulty>();
+        worker = &w.CreateObject("worker").AddComponent<Worker>();
+    });
+    faulty->Invoke(&Faulty::Fail, 0.0f);
+    const engine::log::Capture capture;
+    driver.StepFrames(2);
+    EXPECT_EQ(faulty->updates, 2);
+    EXPECT_EQ(worker->updates, 2);
+    EXPECT_EQ(worker->lates, 2);
+    EXPECT_TRUE(capture.Contains("bad row in a table"));
+    EXPECT_TRUE(capture.Contains("timed call fault"));
 }
 
 }  // namespace
