@@ -30,6 +30,11 @@ void Component::ScheduleCall(const MethodKey& key, std::function<void()> call, f
     owner->world().calls.Schedule(*this, key, std::move(call), delaySeconds, periodSeconds);
 }
 
+void Component::WarnNotOwnMethod() const {
+    log::WarnOnce("a timed call on '" + (owner ? owner->name() : std::string("?")) +
+                  "' names a method of another class; ignored");
+}
+
 void Component::CancelCalls(const MethodKey& key) { owner->world().calls.Cancel(*this, key); }
 
 bool Component::HasCalls(const MethodKey& key) const { return owner->world().calls.IsPending(*this, key); }

@@ -136,6 +136,7 @@ private:
     void CancelCalls(const MethodKey& key);
     bool HasCalls(const MethodKey& key) const;
     template <class C> C* SelfAs(void (C::*)()) const;
+    void WarnNotOwnMethod() const;
 
     GameObject* owner = nullptr;
     bool enabledFlag = true;
@@ -152,6 +153,7 @@ template <class C>
 C* Component::SelfAs(void (C::*)()) const {
     // dynamic_cast: the method may belong to a base that is not itself a component (an interface).
     C* self = dynamic_cast<C*>(const_cast<Component*>(this));
+    if (!self) WarnNotOwnMethod();
     return self;
 }
 

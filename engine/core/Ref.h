@@ -2,11 +2,13 @@
 // engine::Ref<T>: the one way a scene object refers to another object or component. It is weak:
 // it reads as null once its target is destroyed (at the end of the frame of the Destroy call), so
 // nothing dangles. Instantiate re-points the copy's Refs that point into the copied tree (see
-// RefVisitor for how a component declares them).
+// RefVisitor for how a component declares them). T may also be an interface that components
+// implement.
 
 #include "engine/core/RefBase.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace engine {
 
@@ -45,7 +47,12 @@ public:
 private:
     void Set(T* target) {
         pointer = target;
-        Bind(target ? static_cast<const Object*>(target) : nullptr);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            Bind(target);
+        } else {
+            // An interface a component implements: reach its Object through the dynamic type.
+            Bind(dynamic_cast<const Object*>(target));
+        }
     }
 
     T* pointer = nullptr;

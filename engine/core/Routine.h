@@ -21,12 +21,18 @@
 // phase, never in the frame in which it began to wait. Routines stop when their component's
 // object is deactivated or destroyed, or when stopped; a stopped routine's frame is destroyed, so
 // its locals are released. Take parameters by value: the body outlives the call that started it.
+//
+// Compiler fault to steer around (GCC 12): a lambda written inside a co_await expression whose
+// captures own something (a shared_ptr, a string by value) is destroyed twice. Until refuses such
+// a lambda at compile time; name it first (`auto done = [req] { ... }; co_await Until(done);`).
+// Lambdas capturing only `this` or references are fine, and so is awaiting a variable.
 
 #include <coroutine>
 #include <cstdint>
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -48,8 +54,21 @@ struct RealSeconds final {
 
 struct NextFrame final {};
 
+namespace detail {
+template <class T> struct IsStdFunction : std::false_type {};
+template <class R, class... A> struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
+}  // namespace detail
+
 struct Until final {
-    explicit Until(std::function<bool()> done) : done(std::move(done)) {}
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit Until(F&& predicate) : done(std::forward<F>(predicate)) {
+        using Fn = std::remove_cvref_t<F>;
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<Fn> ||
+                          detail::IsStdFunction<Fn>::value,
+                      "GCC 12 destroys a temporary lambda with owning captures twice when it stands inside a "
+                      "co_await: name it first (auto done = [req] { ... }; co_await engine::Until(done);)");
+    }
     std::function<bool()> done;
 };
 
@@ -109,9 +128,14 @@ public:
     std::suspend_always await_transform(const T& operation) {
         return await_transform(Until([&operation] { return static_cast<bool>(operation.IsDone()); }));
     }
+    // A temporary would be gone before the wait ends: hold it in a variable or a shared_ptr.
+    template <class T>
+        requires(Completable<std::remove_cvref_t<T>> && !std::is_lvalue_reference_v<T>)
+    std::suspend_always await_transform(T&& operation) = delete;
     template <Completable T>
     std::suspend_always await_transform(std::shared_ptr<T> operation) {
-        return await_transform(Until([operation] { return !operation || static_cast<bool>(operation->IsDone()); }));
+        return await_transform(Until(std::function<bool()>(
+            [operation] { return !operation || static_cast<bool>(operation->IsDone()); })));
     }
 
 private:

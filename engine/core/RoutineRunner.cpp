@@ -59,14 +59,21 @@ bool RoutineRunner::HasAny(const Component& owner) const {
     });
 }
 
-bool RoutineRunner::IsDue(const Entry& entry) const {
+bool RoutineRunner::IsDue(Entry& entry) {
     if (entry.suspendedFrame >= time.frameCount) return false;
     const RoutineWait& wait = entry.handle.promise().wait;
     switch (wait.kind) {
         case RoutineWait::Kind::NextFrame: return true;
         case RoutineWait::Kind::ScaledTime: return time.timeMicros >= wait.untilMicros;
         case RoutineWait::Kind::RealTime: return time.unscaledTimeMicros >= wait.untilMicros;
-        case RoutineWait::Kind::Condition: return !wait.condition || wait.condition();
+        case RoutineWait::Kind::Condition: {
+            if (!wait.condition) return true;
+            // Counted as running, so a predicate that stops this routine cannot free itself mid-call.
+            entry.running = true;
+            const bool done = wait.condition();
+            entry.running = false;
+            return done && !entry.stopRequested;
+        }
     }
     return true;
 }
@@ -79,6 +86,7 @@ void RoutineRunner::ResumeDue() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *entries[i];
         if (entry.handle && !entry.stopRequested && IsDue(entry)) Resume(entry);
+        if (entry.handle && entry.stopRequested) Finish(entry);
     }
     --resuming;
     Compact();

@@ -39,7 +39,7 @@ private:
         bool stopRequested = false;
     };
 
-    bool IsDue(const Entry& entry) const;
+    bool IsDue(Entry& entry);
     void Resume(Entry& entry);
     void Finish(Entry& entry);
     void Compact();

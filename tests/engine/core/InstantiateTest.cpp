@@ -20,8 +20,14 @@ public:
     float strength = 1.0f;
 };
 
-class Coin final : public ComponentOf<Coin> {
+struct Pickup {
+    virtual ~Pickup() = default;
+    virtual int Worth() const = 0;
+};
+
+class Coin final : public ComponentOf<Coin>, public Pickup {
 public:
+    int Worth() const override { return value; }
     int value = 1;
     const GameObject* selfInAwake = nullptr;  // what `self` read when Awake ran
     Ref<Transform> mesh;
@@ -30,9 +36,10 @@ public:
     Ref<GameObject> outside;
     std::vector<Ref<GameObject>> children;
     std::vector<Slot> slots;
+    Ref<Pickup> asPickup;  // through an interface
     Ref<Coin> undeclared;  // not declared: copied as it is
 
-    void DeclareRefs(RefVisitor& v) override { v(mesh, glow, self, outside, children, slots); }
+    void DeclareRefs(RefVisitor& v) override { v(mesh, glow, self, outside, children, slots, asPickup); }
 
 protected:
     void Awake() override { selfInAwake = self.Get(); }
@@ -64,6 +71,7 @@ struct Instantiation : ::testing::Test {
         coin->outside = track;
         coin->children = {meshObject, glowObject, track};
         coin->slots = {{meshObject, 0}, {track, 2}};
+        coin->asPickup = static_cast<Pickup*>(coin);
         coin->undeclared = coin;
     }
 };
@@ -107,6 +115,7 @@ TEST_F(Instantiation, RefsIntoTheTreeFollowTheCopyAndRefsOutsideStay) {
     EXPECT_EQ(c.slots[0].marker.Get(), &mesh);
     EXPECT_EQ(c.slots[1].marker.Get(), track);
     EXPECT_EQ(c.slots[1].lane, 2);
+    EXPECT_EQ(c.asPickup.Get(), static_cast<const Pickup*>(&c));
     EXPECT_EQ(c.undeclared.Get(), coin) << "only declared fields are remapped";
     // The template is untouched.
     EXPECT_EQ(coin->mesh.Get(), &meshObject->transform());
@@ -133,6 +142,7 @@ TEST_F(Instantiation, DestroyedObjectsRefsReadNullFromTheEndOfTheFrame) {
     const Ref<Transform> toChild(meshObject->transform());
     const Ref<Glow> toChildComponent(glowObject->GetComponent<Glow>());
     const Ref<GameObject> toTrack(track);
+    const Ref<Pickup> toInterface(static_cast<Pickup*>(coin));
     driver.world().Destroy(*templ);
     EXPECT_TRUE(toObject && toComponent) << "alive until the end of the frame";
     driver.StepFrame();
@@ -140,6 +150,7 @@ TEST_F(Instantiation, DestroyedObjectsRefsReadNullFromTheEndOfTheFrame) {
     EXPECT_EQ(toComponent.Get(), nullptr);
     EXPECT_EQ(toChild, nullptr);
     EXPECT_FALSE(toChildComponent);
+    EXPECT_FALSE(toInterface);
     EXPECT_TRUE(toTrack);
     EXPECT_EQ(driver.world().objectCount(), 1u);
 }

@@ -194,6 +194,21 @@ TEST_F(Routines, StopOneStopAllAndStopFromInsideItself) {
     EXPECT_EQ(token.use_count(), 1);
 }
 
+TEST_F(Routines, AWaitConditionThatStopsItsOwnRoutineEndsIt) {
+    auto token = std::make_shared<int>(0);
+    runner->StartRoutine([](Runner& r, std::shared_ptr<int> t) -> Routine {
+        const auto stopEverything = [&r, t] {  // named: see Until
+            r.StopAllRoutines();
+            return true;
+        };
+        co_await Until(stopEverything);
+        ++*t;
+    }(*runner, token));
+    driver.StepFrames(2);
+    EXPECT_EQ(*token, 0);
+    EXPECT_EQ(token.use_count(), 1);
+}
+
 TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {
     runner->StartRoutine([](Runner& r) -> Routine {
         co_await NextFrame();
