@@ -186,6 +186,7 @@ private:
     std::vector<Transform*>& RootTransforms() { return roots; }
     const std::vector<Transform*>& RootTransforms() const { return roots; }
     bool HooksDeferred() const { return batchDepth > 0; }
+    static bool IsDying(const Component& c) { return c.dead; }
     // Brings hook state in line with activation: at once, or at the end of the creation batch.
     void HooksDue(GameObject& object);
     void HooksDue(Component& component);
@@ -251,13 +252,14 @@ template <class T>
 T& World::Instantiate(const T& component, Transform* parent) {
     const GameObject& original = component.gameObject();
     GameObject& copy = Instantiate(original, parent);
-    // The counterpart is the copy's component at the same index.
-    const auto originals = original.components();
+    // The counterpart is the copy's component at the same index among those copied.
     const auto copies = copy.components();
-    for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i) {
-        if (originals[i] == &component) return static_cast<T&>(*copies[i]);
+    std::size_t index = 0;
+    for (const Component* c : original.components()) {
+        if (c == &component) break;
+        if (!IsDying(*c)) ++index;
     }
-    return *copy.GetComponent<T>();
+    return index < copies.size() ? static_cast<T&>(*copies[index]) : *copy.GetComponent<T>();
 }
 
 template <class T>
