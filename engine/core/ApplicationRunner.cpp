@@ -1,0 +1,90 @@
+#include "engine/core/ApplicationRunner.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kFolderName = "quil-vantor";
+
+bool IsSourceTree(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir / "assets", ec) && fs::is_regular_file(dir / "CMakeLists.txt", ec);
+}
+}  // namespace
+
+ApplicationRunner::ApplicationRunner(LaunchOptions options, GameSetup setup)
+    : options(std::move(options)), setup(std::move(setup)) {}
+
+fs::path ApplicationRunner::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
+        return fs::path(xdg) / kFolderName;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return fs::path(home) / ".local" / "share" / kFolderName;
+    }
+    return fs::path("quil-vantor-data");
+}
+
+std::optional<fs::path> ApplicationRunner::FindAssetsDir(const fs::path& executable, const fs::path& sourceTreeHint) {
+    std::error_code ec;
+    if (!executable.empty()) {
+        const fs::path exeDir = fs::weakly_canonical(executable, ec).parent_path();
+        const fs::path installed = exeDir.parent_path() / "share" / kFolderName / "assets";
+        if (fs::is_directory(installed, ec)) return installed;
+        fs::path dir = exeDir;
+        for (int level = 0; level < 6 && !dir.empty(); ++level) {
+            if (IsSourceTree(dir)) return dir / "assets";
+            if (dir == dir.parent_path()) break;
+            dir = dir.parent_path();
+        }
+    }
+    if (!sourceTreeHint.empty() && IsSourceTree(sourceTreeHint)) return sourceTreeHint / "assets";
+    return std::nullopt;
+}
+
+bool ApplicationRunner::SettleFolders(const fs::path& executable, const fs::path& sourceTreeHint) {
+    const fs::path dataDir = options.dataDir.value_or(DefaultDataDir());
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec || !fs::is_directory(dataDir)) {
+        log::Error("the data folder {} cannot be made: {}", dataDir.string(), ec ? ec.message() : "not a folder");
+        return false;
+    }
+    log::AddFileSink(dataDir / "quil-vantor.log");
+    gameWorld.paths().dataDir = dataDir;
+
+    if (options.assetsDir) {
+        if (!fs::is_directory(*options.assetsDir, ec)) {
+            log::Warn("the assets folder {} does not exist", options.assetsDir->string());
+        }
+        gameWorld.paths().assetsDir = *options.assetsDir;
+    } else if (const auto found = FindAssetsDir(executable, sourceTreeHint)) {
+        gameWorld.paths().assetsDir = *found;
+    } else {
+        log::Warn("no assets folder found beside {}; pass --assets-dir", executable.string());
+    }
+    return true;
+}
+
+int ApplicationRunner::Run(FrontEnd& frontEnd, const fs::path& executable, const fs::path& sourceTreeHint) {
+    if (!SettleFolders(executable, sourceTreeHint)) return 1;
+    log::Info("quil-vantor starting; data in {}", gameWorld.paths().dataDir.string());
+    if (setup) setup(gameWorld);
+    if (!frontEnd.Open(gameWorld)) return 1;
+    double frameSeconds = 0.0;
+    while (!gameWorld.quitRequested() && frontEnd.BeginFrame(gameWorld, frameSeconds)) {
+        gameWorld.Step(frameSeconds);
+        frontEnd.EndFrame(gameWorld);
+    }
+    frontEnd.Close(gameWorld);
+    log::Info("quil-vantor stopped after {} frames", gameWorld.time().frameCount);
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Starts the game: settles its folders (creating the data folder, opening the log file there),
+// lets the game set up its world (register scenes, add services, load the first scene), then runs
+// the frames through a front end until it or the game stops. The executable only parses its
+// command line and hands the options here.
+
+#include "engine/core/FrontEnd.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/World.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class ApplicationRunner final {
+public:
+    // Called once, after the folders are known and before the first frame.
+    using GameSetup = std::function<void(World&)>;
+
+    ApplicationRunner(LaunchOptions options, GameSetup setup);
+
+    // Runs to the end; returns the process exit code (0 after a clean run, 1 when the data folder
+    // cannot be made or the front end cannot open).
+    int Run(FrontEnd& frontEnd, const std::filesystem::path& executable = {},
+            const std::filesystem::path& sourceTreeHint = {});
+
+    World& world() { return gameWorld; }
+
+    // $XDG_DATA_HOME/quil-vantor when XDG_DATA_HOME is an absolute path, else
+    // $HOME/.local/share/quil-vantor, else ./quil-vantor-data.
+    static std::filesystem::path DefaultDataDir();
+    // The assets folder for an executable at `executable`: an installed share/quil-vantor/assets
+    // beside its bin folder, else the assets/ of the source tree it was built in (found by walking
+    // up from the executable to a folder holding both assets/ and CMakeLists.txt, or from
+    // `sourceTreeHint`). Null when there is none.
+    static std::optional<std::filesystem::path> FindAssetsDir(const std::filesystem::path& executable,
+                                                              const std::filesystem::path& sourceTreeHint = {});
+
+private:
+    bool SettleFolders(const std::filesystem::path& executable, const std::filesystem::path& sourceTreeHint);
+
+    LaunchOptions options;
+    GameSetup setup;
+    World gameWorld;
+};
+
+}  // namespace engine

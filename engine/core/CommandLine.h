@@ -1,0 +1,24 @@
+#pragma once
+// Parses the game executable's command line:
+//   --data-dir DIR      where the profile, settings and log live (created if missing)
+//   --assets-dir DIR    where the shipped data is
+//   --headless          no window, no sound; needs --frames
+//   --frames N          run N frames (N >= 1), then quit
+//   --help              print the usage
+// Options also take the form --name=value. Anything else is an error, with a message saying what.
+
+#include "engine/core/LaunchOptions.h"
+
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class CommandLine final {
+public:
+    // The options, or the text of the error.
+    static std::variant<LaunchOptions, std::string> Parse(int argc, const char* const* argv);
+    static std::string Usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// What the game executable was asked to do on its command line (see CommandLine).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+struct LaunchOptions final {
+    // Profile, settings and log; default: the XDG data folder (ApplicationRunner::DefaultDataDir).
+    std::optional<std::filesystem::path> dataDir;
+    // The shipped data; default: found from the executable's place (ApplicationRunner::FindAssetsDir).
+    std::optional<std::filesystem::path> assetsDir;
+    // No window and no sound device: frames of 1/60 s of simulated time, as fast as possible.
+    bool headless = false;
+    // Frames to run before quitting; none: until the game or the player quits.
+    std::optional<std::int64_t> frames;
+    bool help = false;
+};
+
+}  // namespace engine
