@@ -83,7 +83,7 @@ void PreferenceStore::Open() {
     // An existing file is first checked through a read-only connection: a connection that can
     // write would checkpoint or remove the -wal of a damaged file on closing, and so change what
     // is moved aside.
-    OpenOutcome outcome = existed ? Inspect() : OpenOutcome::Opened;
+    OpenOutcome outcome = existed ? CheckExisting() : OpenOutcome::Opened;
     if (outcome != OpenOutcome::Damaged) {
         outcome = TryOpen();
     }
@@ -110,7 +110,7 @@ void PreferenceStore::Open() {
     }
 }
 
-PreferenceStore::OpenOutcome PreferenceStore::Inspect() {
+PreferenceStore::OpenOutcome PreferenceStore::CheckExisting() {
     sqlite3* raw = nullptr;
     const int openCode = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     const std::unique_ptr<sqlite3, DbCloser> reader(raw);

@@ -93,7 +93,7 @@ private:
     enum class OpenOutcome { Opened, Damaged, Unavailable };
 
     void Open();
-    OpenOutcome Inspect();
+    OpenOutcome CheckExisting();
     OpenOutcome TryOpen();
     bool PrepareStatements();
     bool LoadAll();
