@@ -106,11 +106,15 @@ void JsonReader::Read(const nlohmann::json& value, float& out, const JsonPath& p
         return;
     }
     const double v = value.get<double>();
-    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+    // Doubles up to halfway between the largest float and 2^128 round to the largest float (the
+    // shortest text of the largest float, 3.4028235e+38, is such a double); beyond, to infinity.
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    constexpr double kHalfwayToInfinity = 3.4028235677973366e38;  // 2^128 - 2^103, between 2^128 - 2^104 and 2^128
+    if (std::fabs(v) >= kHalfwayToInfinity) {
         ReportWrongType(path, "a 32-bit float", value);
         return;
     }
-    out = static_cast<float>(v);
+    out = std::fabs(v) > kFloatMax ? static_cast<float>(std::copysign(kFloatMax, v)) : static_cast<float>(v);
 }
 
 void JsonReader::Read(const nlohmann::json& value, double& out, const JsonPath& path) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace engine::json {
 namespace {
@@ -37,6 +38,12 @@ void AppendEscaped(std::string& out, std::string_view valid) {
 
 template <class T>
 void AppendShortest(std::string& out, T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value == 0 && std::signbit(value)) {
+            out += "-0.0";  // "-0" would read back as the integer 0 and lose the sign
+            return;
+        }
+    }
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     out.append(buffer.data(), result.ptr);

@@ -10,6 +10,11 @@ namespace {
 
 bool StartsWith(std::string_view bytes, std::string_view magic) { return bytes.substr(0, magic.size()) == magic; }
 
+std::string DecoderReason() {
+    const char* reason = stbi_failure_reason();
+    return reason != nullptr ? reason : "unknown";
+}
+
 }  // namespace
 
 std::optional<WebPicture> PictureDecoder::Decode(std::string_view bytes, int maxSide, std::string& error) {
@@ -25,7 +30,7 @@ std::optional<WebPicture> PictureDecoder::Decode(std::string_view bytes, int max
     int height = 0;
     int channels = 0;
     if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-        error = std::string("the picture's header cannot be read: ") + stbi_failure_reason();
+        error = "the picture's header cannot be read: " + DecoderReason();
         return std::nullopt;
     }
     if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
@@ -36,7 +41,7 @@ std::optional<WebPicture> PictureDecoder::Decode(std::string_view bytes, int max
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, length, &width, &height, &channels, 4), stbi_image_free);
     if (!pixels) {
-        error = std::string("the picture cannot be decoded: ") + stbi_failure_reason();
+        error = "the picture cannot be decoded: " + DecoderReason();
         return std::nullopt;
     }
     WebPicture picture;

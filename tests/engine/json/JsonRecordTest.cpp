@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -107,14 +108,25 @@ TEST(JsonRoundTrip, EveryFieldKindComesBackExactly) {
 }
 
 TEST(JsonRoundTrip, ShortestFloatsReadBackBitForBit) {
-    // Random bit patterns cover subnormals, huge and tiny exponents; the shortest form must
-    // still name exactly the same float and double.
+    // Edge values first, then random bit patterns (subnormals, huge and tiny exponents): the
+    // shortest form must still name exactly the same float and double.
+    std::vector<std::pair<float, double>> values = {
+        {-0.0f, -0.0},
+        {std::numeric_limits<float>::denorm_min(), std::numeric_limits<double>::denorm_min()},
+        {std::numeric_limits<float>::max(), std::numeric_limits<double>::max()},
+        {std::numeric_limits<float>::lowest(), std::numeric_limits<double>::lowest()},
+        {1e20f, 1e300},
+        {123456790000.0f, 9007199254740993.0},
+    };
     Random random(2024);
     for (int i = 0; i < 5000; ++i) {
-        Sample s;
         const auto bits = random.NextU64();
-        s.speed = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-        s.ratio = std::bit_cast<double>(bits);
+        values.emplace_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits)), std::bit_cast<double>(bits));
+    }
+    for (const auto& [speed, ratio] : values) {
+        Sample s;
+        s.speed = speed;
+        s.ratio = ratio;
         if (!std::isfinite(s.speed) || !std::isfinite(s.ratio)) {
             continue;
         }

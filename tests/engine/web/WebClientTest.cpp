@@ -58,9 +58,11 @@ std::string PngDeclaring(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
-WebClient::Options Shortened() {
+// Small caps, so that the tests' answers can cross them; a time-out long enough for a loaded
+// machine (the time-out test makes its own client).
+WebClient::Options SmallCaps() {
     WebClient::Options options;
-    options.timeoutSeconds = 0.3;
+    options.timeoutSeconds = 30.0;
     options.maxBodyBytes = 1000;
     options.maxPictureSide = 256;
     return options;
@@ -72,7 +74,7 @@ class WebClientTest : public ::testing::Test {
 protected:
     LoopbackHttpServer peer;
     qv::test::Gate gate;  // after the peer, so it opens before the peer stops
-    WebClient client{Shortened()};
+    WebClient client{SmallCaps()};
 };
 
 TEST_F(WebClientTest, FormPostKeepsFieldOrderAndEncodesEachField) {
@@ -130,9 +132,12 @@ TEST_F(WebClientTest, APeerSlowerThanTheTimeOutEndsTheRequest) {
         res.set_content("too late", "text/plain");
     });
     peer.Start();
-    const auto request = client.GetText(peer.Url("/slow"));
-    // The time-out is 0.3 s; 400 rounds of at most 50 ms allow 20 s before the test gives up.
-    ASSERT_TRUE(PumpUntilDone(client, *request));
+    WebClient::Options options;
+    options.timeoutSeconds = 0.3;
+    WebClient impatient(options);
+    const auto request = impatient.GetText(peer.Url("/slow"));
+    // 400 rounds of at most 50 ms allow 20 s for the 0.3 s time-out to strike.
+    ASSERT_TRUE(PumpUntilDone(impatient, *request));
     EXPECT_FALSE(request->Succeeded());
     EXPECT_NE(request->Error().find("Timeout"), std::string::npos) << request->Error();
     EXPECT_EQ(request->Text(), "");
