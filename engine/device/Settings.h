@@ -1,0 +1,88 @@
+#pragma once
+// The settings: every built-in key, address and identifier of the product, each with its
+// built-in value, overridden by one JSON file in the data folder ("settings.json") read at
+// start-up. The file is a flat object of the keys below:
+//
+//     {"scoreServer.baseAddress": "http://127.0.0.1:8080/", "web.timeoutSeconds": 30}
+//
+// A missing file leaves every built-in value; a damaged one (not JSON, not an object) is logged
+// and ignored as a whole; an unknown key or a value of the wrong type is logged by its key and
+// ignored. Values are never logged, only keys, since some of them are keys of services.
+//
+// This class lives in engine/device/ beside the other facts about the machine and the install
+// (data folder, device id, language) that are read once at start-up.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+namespace settings {
+// Text keys.
+inline constexpr std::string_view kAppIdentifier = "app.identifier";
+inline constexpr std::string_view kAppVersion = "app.version";
+// The integrity copies' cipher key before the device's own key is known (6 characters).
+inline constexpr std::string_view kCipherDefaultKey = "cipher.defaultKey";
+// Scheme and host of the score server, with the trailing "/" its script names follow.
+inline constexpr std::string_view kScoreServerBaseAddress = "scoreServer.baseAddress";
+// Scheme and host of the reverse geocoder; its request path follows.
+inline constexpr std::string_view kGeocoderAddress = "geocoder.address";
+// Scheme and host of the social network's graph endpoint.
+inline constexpr std::string_view kSocialGraphAddress = "social.graphAddress";
+// Scheme and host of the app store page the share link points at.
+inline constexpr std::string_view kStoreAddress = "store.address";
+inline constexpr std::string_view kFeaturePictureAddress = "feature.pictureAddress";
+inline constexpr std::string_view kPrivacyPolicyAddress = "privacyPolicy.address";
+// Application key of the ad client: 8 lower-case hexadecimal characters.
+inline constexpr std::string_view kAdsAppKey = "ads.appKey";
+// "running", "failed" or "initializing": what the location stand-in reaches once started.
+inline constexpr std::string_view kLocationStartStatus = "location.startStatus";
+// Numbers.
+inline constexpr std::string_view kWebTimeoutSeconds = "web.timeoutSeconds";
+inline constexpr std::string_view kWebMaxBodyBytes = "web.maxBodyBytes";
+inline constexpr std::string_view kWebMaxPictureSide = "web.maxPictureSide";
+inline constexpr std::string_view kLocationLatitude = "location.latitude";
+inline constexpr std::string_view kLocationLongitude = "location.longitude";
+// Switches.
+inline constexpr std::string_view kNetworkReachable = "network.reachable";
+inline constexpr std::string_view kLocationPermission = "location.permission";
+// Answers of the phone bridge are the keys "phone.<class>.<method>" (integers).
+inline constexpr std::string_view kPhoneBridgePrefix = "phone.";
+}  // namespace settings
+
+class Settings final {
+public:
+    using Value = std::variant<bool, std::int64_t, double, std::string>;
+
+    // The built-in values only.
+    Settings();
+    // The built-in values, overridden by `file` as described above.
+    static Settings Load(const std::filesystem::path& file);
+
+    bool Has(std::string_view key) const;
+    // The value of a built-in key of that type. A key that is not built in, or asked for as
+    // another type, is a mistake of the caller: logged once, and "" / 0 / false comes back.
+    std::string GetString(std::string_view key) const;
+    std::int64_t GetInt(std::string_view key) const;
+    double GetDouble(std::string_view key) const;  // integer settings read as well
+    bool GetBool(std::string_view key) const;
+
+    // Replace a value at run time (tests, tools). False, and nothing changes, for a key that
+    // is not built in or has another type.
+    bool SetString(std::string_view key, std::string value) { return Set(key, Value(std::move(value))); }
+    bool SetInt(std::string_view key, std::int64_t value) { return Set(key, Value(value)); }
+    bool SetDouble(std::string_view key, double value) { return Set(key, Value(value)); }
+    bool SetBool(std::string_view key, bool value) { return Set(key, Value(value)); }
+
+private:
+    bool Set(std::string_view key, Value value);
+    const Value* Find(std::string_view key, std::string_view wanted) const;
+
+    std::map<std::string, Value, std::less<>> values;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/web/WebRequest.h"
+
+namespace engine {
+
+void WebRequest::Abort() {
+    if (done) {
+        return;
+    }
+    abortRequested = true;
+    Fail(0, "aborted");
+}
+
+void WebRequest::Succeed(long httpStatus, std::string body, std::optional<WebPicture> decoded) {
+    if (done) {
+        return;
+    }
+    done = true;
+    status = httpStatus;
+    text = std::move(body);
+    picture = std::move(decoded);
+}
+
+void WebRequest::Fail(long httpStatus, std::string reason) {
+    if (done) {
+        return;
+    }
+    done = true;
+    status = httpStatus;
+    text.clear();
+    error = reason.empty() ? std::string("failed") : std::move(reason);
+}
+
+}  // namespace engine
