@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -86,7 +87,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     const RectTransform* c = content.Get();
     if (!c) return;
     isDragging = true;
-    pointerStart = e.position;
+    pointerStart = e.pressPosition;  // the content follows the finger from where it went down
     contentStart = c->anchoredPosition;
     velocity = glm::vec2(0.0f);
     beganDrag.Invoke();

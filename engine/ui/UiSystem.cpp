@@ -131,7 +131,8 @@ void UiSystem::ContinuePress(const PointerEvent& e, bool stillDown) {
             pressOwner.Reset();
             clickEligible = false;
         }
-    } else if (dragging && e.delta != glm::vec2(0.0f)) {
+    }
+    if (dragging && e.delta != glm::vec2(0.0f)) {
         if (PointerHandler* drag = Usable(dragOwner)) drag->OnDrag(e);
     }
     if (!stillDown) return;
