@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace engine;
 using qv::test::FrameDriver;
 
@@ -37,6 +39,8 @@ struct EndCase {
     float timeScale;
     double endsAfter;  // seconds of frames
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.label; }
 
 class SoundSourceEnds : public SoundSource, public ::testing::WithParamInterface<EndCase> {};
 
