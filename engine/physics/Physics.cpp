@@ -105,6 +105,38 @@ void Physics::RefreshShapes() const {
     }
     shapesAtRevision = world.transformRevision();
     shapesValid = true;
+    gridValid = false;
+}
+
+const QueryGrid& Physics::Grid() const {
+    RefreshShapes();
+    if (!gridValid) {
+        std::vector<Bounds> bounds;
+        bounds.reserve(entries.size());
+        for (const Entry& e : entries) bounds.push_back(e.current.bounds());
+        queryGrid.Build(bounds);
+        gridValid = true;
+    }
+    return queryGrid;
+}
+
+template <class F>
+void Physics::ForEachSolidOnRay(const glm::vec3& origin, const glm::vec3& unit, float maxDistance, LayerMask mask,
+                                const Rigidbody* ignoreBody, F&& visit) const {
+    float zFrom = origin.z;
+    float zTo = origin.z;
+    if (unit.z != 0.0f) {
+        const float end = std::isfinite(maxDistance) ? origin.z + unit.z * maxDistance
+                                                     : (unit.z > 0.0f ? kNoLimit : -kNoLimit);
+        zFrom = std::min(zFrom, end);
+        zTo = std::max(zTo, end);
+    }
+    Grid().ForEachInRange(zFrom, zTo, [&](std::uint32_t i) {
+        const Entry& e = entries[i];
+        if (e.collider->isTrigger || !mask.Contains(e.collider->layer())) return;
+        if (ignoreBody && e.body == ignoreBody) return;
+        visit(e);
+    });
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -113,15 +145,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return hits;
     const glm::vec3 unit = direction / length;
-    RefreshShapes();
-    for (const Entry& e : entries) {
-        if (e.collider->isTrigger || !mask.Contains(e.collider->layer())) continue;
-        if (ignoreBody && e.body == ignoreBody) continue;
-        if (!RayMayMeet(e.current.bounds(), origin, unit, maxDistance)) continue;
+    ForEachSolidOnRay(origin, unit, maxDistance, mask, ignoreBody, [&](const Entry& e) {
+        if (!RayMayMeet(e.current.bounds(), origin, unit, maxDistance)) return;
         if (const auto surface = CastRay(e.current, origin, unit, maxDistance)) {
             hits.push_back({origin + unit * surface->distance, surface->normal, surface->distance, e.collider});
         }
-    }
+    });
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance || (a.distance == b.distance && a.collider->instanceId() < b.collider->instanceId());
     });
@@ -133,34 +162,31 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     const glm::vec3 unit = direction / length;
-    RefreshShapes();
     std::optional<RaycastHit> best;
-    for (const Entry& e : entries) {
-        if (e.collider->isTrigger || !mask.Contains(e.collider->layer())) continue;
-        if (ignoreBody && e.body == ignoreBody) continue;
+    ForEachSolidOnRay(origin, unit, maxDistance, mask, ignoreBody, [&](const Entry& e) {
         const float reach = best ? best->distance : maxDistance;
-        if (!RayMayMeet(e.current.bounds(), origin, unit, reach)) continue;
+        if (!RayMayMeet(e.current.bounds(), origin, unit, reach)) return;
         const auto surface = CastRay(e.current, origin, unit, reach);
-        if (!surface) continue;
+        if (!surface) return;
         if (!best || surface->distance < best->distance ||
             (surface->distance == best->distance && e.id < best->collider->instanceId())) {
             best = RaycastHit{origin + unit * surface->distance, surface->normal, surface->distance, e.collider};
         }
-    }
+    });
     return best;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask) const {
     std::vector<Collider*> found;
     if (!(radius >= 0.0f)) return found;
-    RefreshShapes();
     const WorldShape probe = WorldShape::Sphere(center, radius);
     const Bounds probeBounds = probe.bounds();
-    for (const Entry& e : entries) {
-        if (!mask.Contains(e.collider->layer())) continue;
-        if (!probeBounds.Intersects(e.current.bounds())) continue;
+    Grid().ForEachInRange(center.z - radius, center.z + radius, [&](std::uint32_t i) {
+        const Entry& e = entries[i];
+        if (!mask.Contains(e.collider->layer())) return;
+        if (!probeBounds.Intersects(e.current.bounds())) return;
         if (Penetrate(probe, e.current)) found.push_back(e.collider);
-    }
+    });
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return a->instanceId() < b->instanceId(); });
     return found;

@@ -33,6 +33,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/WorldService.h"
+#include "engine/physics/QueryGrid.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SweepAndPrune.h"
 #include "engine/physics/WorldShape.h"
@@ -132,6 +133,10 @@ private:
     // Physics.cpp: registry and caches
     void RefreshBodies() const;
     void RefreshShapes() const;
+    // Shapes current, and the grid built over them.
+    const QueryGrid& Grid() const;
+    template <class F> void ForEachSolidOnRay(const glm::vec3& origin, const glm::vec3& unit, float maxDistance,
+                                              LayerMask mask, const Rigidbody* ignoreBody, F&& visit) const;
     void RemoveEntry(std::size_t index);
 
     // Physics_Step.cpp
@@ -158,6 +163,8 @@ private:
     std::unordered_map<const Collider*, std::size_t> entryIndex;
     mutable std::uint64_t shapesAtRevision = 0;
     mutable bool shapesValid = false;
+    mutable QueryGrid queryGrid;
+    mutable bool gridValid = false;
     std::uint64_t bodiesRevision = 1;
     mutable std::uint64_t bodiesAtRevision = 0;
     mutable std::uint64_t bodiesAtHierarchyRevision = 0;

@@ -35,6 +35,21 @@ int SweepSteps(float distance, float thickness) {
     return std::clamp(static_cast<int>(steps), 1, Physics::kMaxSweepSteps);
 }
 
+// Moves a body out of an overlap and takes away the velocity into the surface. Ground (a surface
+// facing within 45 degrees of up) lifts the body straight up and stops only its fall, so a body
+// stands on a slope without sliding down it, and a ramp moving under it lifts it without pushing
+// it back along the track. Anything steeper pushes along its normal.
+glm::vec3 PushOut(const Penetration& overlap, glm::vec3& velocity) {
+    constexpr float kGroundNormalY = 0.70710678f;  // cos 45 degrees
+    if (overlap.normal.y >= kGroundNormalY) {
+        if (velocity.y < 0.0f) velocity.y = 0.0f;
+        return {0.0f, overlap.depth / overlap.normal.y, 0.0f};
+    }
+    const float into = glm::dot(velocity, overlap.normal);
+    if (into < 0.0f) velocity -= overlap.normal * into;
+    return overlap.normal * overlap.depth;
+}
+
 }  // namespace
 
 void Physics::Simulate(float seconds) {
@@ -136,6 +151,7 @@ void Physics::MoveBody(Rigidbody& body, const std::vector<std::uint32_t>& own, c
         if (e.body == &body) e.current = e.collider->worldShape();
     }
     shapesAtRevision = world.transformRevision();
+    gridValid = false;
 }
 
 void Physics::SweepBody(const std::vector<std::uint32_t>& own, const std::vector<std::uint32_t>& obstacles,
@@ -157,10 +173,9 @@ void Physics::SweepBody(const std::vector<std::uint32_t>& own, const std::vector
                 const Entry& other = entries[o];
                 const auto overlap = Penetrate(shape, other.current);
                 if (!overlap || overlap->depth <= 0.0f) continue;
-                correction += overlap->normal * overlap->depth;
-                shape = shape.MovedBy(overlap->normal * overlap->depth);
-                const float into = glm::dot(velocity, overlap->normal);
-                if (into < 0.0f) velocity -= overlap->normal * into;
+                const glm::vec3 push = PushOut(*overlap, velocity);
+                correction += push;
+                shape = shape.MovedBy(push);
                 const PairKey key = self.id < other.id ? PairKey{self.id, other.id} : PairKey{other.id, self.id};
                 Penetration seen = *overlap;
                 if (self.id > other.id) seen.normal = -seen.normal;  // stored toward the lower id

@@ -35,7 +35,8 @@ std::vector<glm::vec3> ClipBelow(const std::vector<glm::vec3>& polygon, const gl
         const float dp = glm::dot(p, normal) - offset;
         const float dq = glm::dot(q, normal) - offset;
         if (dp <= 0.0f) out.push_back(p);
-        if ((dp < 0.0f) != (dq < 0.0f) && dp != dq) out.push_back(p + (q - p) * (dp / (dp - dq)));
+        // Only a strict crossing adds a point: a vertex on the plane is already kept as it is.
+        if ((dp < 0.0f && dq > 0.0f) || (dp > 0.0f && dq < 0.0f)) out.push_back(p + (q - p) * (dp / (dp - dq)));
     }
     return out;
 }
