@@ -41,7 +41,7 @@ struct QuadDraw final {
     // Radial360: where the sweep starts, 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;  // Radial360
-    std::optional<ClipRect> clip;
+    std::optional<ClipRect> clip{};
 
     // An upright rectangle with its bottom-left corner at (x, y).
     static QuadDraw Rect(float x, float y, float width, float height, const glm::vec4& colour = glm::vec4(1.0f));

@@ -32,7 +32,7 @@ struct TextPlacement final {
     float width = 0.0f;
     float height = 0.0f;
     VerticalAlign vertical = VerticalAlign::Middle;
-    std::optional<ClipRect> clip;
+    std::optional<ClipRect> clip{};
 };
 
 class TextDrawer final {
