@@ -149,8 +149,4 @@ void SdlFrontEnd::UpdateScreen(World& world) {
     }
 }
 
-void SdlFrontEnd::HandOffInput(World&) {
-    // The input service takes frameEvents here once it exists; until then they wait in events().
-}
-
 }  // namespace engine::gl

@@ -66,8 +66,10 @@ private:
     void UpdateScreen(World& world);
     void Pause(World& world);
     void Resume(World& world);
-    // Where this frame's events go to the input service: the one place the window's input enters
-    // the engine. Until that service exists, they stay in events() for the frame.
+    // Where this frame's events go to the input service (engine::Input, when the world has one):
+    // the one place the window's input enters the engine. Keys the game knows (repeats left out),
+    // the left mouse button as pointer 0, finger n as pointer n + 1, committed text. The events
+    // also stay in events() for the frame (the input method's composition is only there).
     void HandOffInput(World& world);
     bool IsLastFrame() const { return options.frames && frameCount >= *options.frames; }
 

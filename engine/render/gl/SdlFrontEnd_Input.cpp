@@ -1,9 +1,74 @@
-// The SDL input events the window records for the engine (see WindowEvent).
+// The SDL input events the window records for the engine (see WindowEvent), and their hand-off
+// to the input service.
 #include "engine/render/gl/SdlFrontEnd.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 #include <SDL.h>
 
+#include <optional>
+#include <string_view>
+
 namespace engine::gl {
+
+namespace {
+
+// SDL's key names to the game's; the game reads only the keys KeyCode lists.
+std::optional<KeyCode> GameKey(std::string_view sdlName) {
+    if (sdlName == "Left") return KeyCode::LeftArrow;
+    if (sdlName == "Right") return KeyCode::RightArrow;
+    if (sdlName == "Up") return KeyCode::UpArrow;
+    if (sdlName == "Down") return KeyCode::DownArrow;
+    return KeyCodeFromName(sdlName);  // Escape, Space, Return, Backspace, letters
+}
+
+// The input service's pointer ids: 0 is the mouse, so finger n (SDL counts from 0) is n + 1.
+int FingerPointerId(std::int64_t finger) { return static_cast<int>(finger & 0x3FFFFFFF) + 1; }
+
+}  // namespace
+
+void SdlFrontEnd::HandOffInput(World& world) {
+    Input* input = world.GetService<Input>();
+    if (!input) return;
+    for (const WindowEvent& e : frameEvents.pending()) {
+        switch (e.kind) {
+            case WindowEventKind::KeyDown:
+                if (const auto key = GameKey(e.key); key && !e.repeat) input->QueueKeyDown(*key);
+                break;
+            case WindowEventKind::KeyUp:
+                if (const auto key = GameKey(e.key)) input->QueueKeyUp(*key);
+                break;
+            case WindowEventKind::MouseDown:
+                if (e.button == SDL_BUTTON_LEFT) input->QueuePointerDown(0, e.position);
+                break;
+            case WindowEventKind::MouseUp:
+                if (e.button == SDL_BUTTON_LEFT) input->QueuePointerUp(0, e.position);
+                break;
+            case WindowEventKind::MouseMove:
+                input->QueuePointerMove(0, e.position);
+                break;
+            case WindowEventKind::TouchDown:
+                input->QueuePointerDown(FingerPointerId(e.finger), e.position);
+                break;
+            case WindowEventKind::TouchMove:
+                input->QueuePointerMove(FingerPointerId(e.finger), e.position);
+                break;
+            case WindowEventKind::TouchUp:
+                input->QueuePointerUp(FingerPointerId(e.finger), e.position);
+                break;
+            case WindowEventKind::TextInput:
+                input->QueueText(e.text);
+                break;
+            // The composition in progress stays in events() for a text field to show; the wheel
+            // and resizes have no input-service call (the screen size is kept in world.screen()).
+            case WindowEventKind::TextEditing:
+            case WindowEventKind::MouseWheel:
+            case WindowEventKind::Resize:
+                break;
+        }
+    }
+}
 
 glm::vec2 SdlFrontEnd::ToDrawable(float windowX, float windowY) const {
     const glm::ivec2 drawable = glWindow->DrawableSize();

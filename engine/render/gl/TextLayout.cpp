@@ -1,16 +1,36 @@
 #include "engine/render/gl/TextLayout.h"
 
-#include "engine/render/gl/RichText.h"
 #include "engine/render/gl/Utf32.h"
+#include "engine/ui/RichText.h"
 
 #include <SDL_ttf.h>
 #include <fribidi.h>
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 
 namespace engine::gl {
 
 namespace {
+
+// The text without its tags, with the colour of each code point (the UI's own tag grammar, so a
+// Text and its drawing agree on what a tag is). Bold, italic and size tags are not drawn yet.
+struct ColouredText {
+    std::u32string text;
+    std::vector<glm::u8vec4> colours;
+};
+
+ColouredText Colour(const std::string& source, const glm::u8vec4& base) {
+    ColouredText out;
+    for (const engine::TextRun& run : engine::RichText::Parse(source, glm::vec4(base) / 255.0f, 0)) {
+        const std::u32string text = utf32::Decode(run.text);
+        const glm::u8vec4 colour(glm::clamp(run.color, 0.0f, 1.0f) * 255.0f + 0.5f);
+        out.text += text;
+        out.colours.insert(out.colours.end(), text.size(), colour);
+    }
+    return out;
+}
 
 // Script tags of the scripts the game's languages use; "Zyyy" (common) and "Zinh" (inherited:
 // combining marks) take their neighbours' script.
@@ -103,8 +123,8 @@ int RunWidth(const TextRun& run) {
 }
 
 // Runs of one line in logical order, then reordered for display (rule L2 on whole runs).
-std::vector<TextRun> LineRuns(const std::u32string& text, const std::vector<std::optional<glm::u8vec4>>& colours,
-                              const std::vector<const OpenFont*>& chain, const glm::u8vec4& baseColour, int line) {
+std::vector<TextRun> LineRuns(const std::u32string& text, const std::vector<glm::u8vec4>& colours,
+                              const std::vector<const OpenFont*>& chain, int line) {
     std::vector<TextRun> runs;
     if (text.empty() || chain.empty()) return runs;
     const auto levels = BidiLevels(text);
@@ -114,7 +134,7 @@ std::vector<TextRun> LineRuns(const std::u32string& text, const std::vector<std:
     for (std::size_t i = 0; i < text.size(); ++i) {
         const OpenFont* font = ChooseFont(chain, text[i], previous);
         previous = font;
-        const glm::u8vec4 colour = colours[i].value_or(baseColour);
+        const glm::u8vec4 colour = colours[i];
         const bool rtl = (levels[i] & 1) != 0;
         if (runs.empty() || runs.back().font != font || runs.back().colour != colour || runLevels.back() != levels[i] ||
             std::string_view(runs.back().script) != scripts[i]) {
@@ -150,7 +170,7 @@ LaidOutText TextLayout::Lay(FontLibrary& fonts, const TextRequest& request) {
     LaidOutText out;
     const auto& chain = fonts.Chain(request.chain, std::max(request.pixelSize, 1));
     if (chain.empty()) return out;
-    const RichText rich = RichText::Parse(request.text);
+    const ColouredText rich = Colour(request.text, request.colour);
     std::size_t start = 0;
     int lineIndex = 0;
     int top = 0;
@@ -158,13 +178,13 @@ LaidOutText TextLayout::Lay(FontLibrary& fonts, const TextRequest& request) {
         std::size_t end = rich.text.find(U'\n', start);
         if (end == std::u32string::npos) end = rich.text.size();
         std::u32string lineText = rich.text.substr(start, end - start);
-        std::vector<std::optional<glm::u8vec4>> lineColours(rich.colours.begin() + static_cast<std::ptrdiff_t>(start),
+        std::vector<glm::u8vec4> lineColours(rich.colours.begin() + static_cast<std::ptrdiff_t>(start),
                                                             rich.colours.begin() + static_cast<std::ptrdiff_t>(end));
         if (!lineText.empty() && lineText.back() == U'\r') {
             lineText.pop_back();
             lineColours.pop_back();
         }
-        auto runs = LineRuns(lineText, lineColours, chain, request.colour, lineIndex);
+        auto runs = LineRuns(lineText, lineColours, chain, lineIndex);
         TextLine line;
         line.top = top;
         int descent = 0;

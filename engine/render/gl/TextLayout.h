@@ -1,10 +1,11 @@
 #pragma once
-// Lays out one text for drawing: colour tags taken out (RichText), lines split at '\n', each line
-// put in display order by the Unicode bidirectional algorithm (GNU FriBidi), and cut into runs of
-// one font, one script, one direction and one colour. Each run's font is the first face of the
-// chain holding its characters (spaces, digits and marks stay with their neighbours' font when it
-// has them), and each run is shaped by HarfBuzz inside SDL2_ttf with its script and direction,
-// so Arabic letters join and right-to-left runs read from the right.
+// Lays out one text for drawing: colour tags taken out (by the UI's RichText, so a Text and its
+// drawing agree on the tags), lines split at '\n', each line put in display order by the Unicode
+// bidirectional algorithm (GNU FriBidi), and cut into runs of one font, one script, one direction
+// and one colour. Each run's font is the first face of the chain holding its characters (spaces,
+// digits and marks stay with their neighbours' font when it has them), and each run is shaped by
+// HarfBuzz inside SDL2_ttf with its script and direction, so Arabic letters join and right-to-left
+// runs read from the right. Bold, italic and size tags are parsed but not drawn yet.
 
 #include "engine/render/gl/FontLibrary.h"
 

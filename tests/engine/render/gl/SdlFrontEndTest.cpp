@@ -1,6 +1,7 @@
 // The window front end under Xvfb: frames, the screenshot, screen size, pause on focus and close.
 #include "engine/core/ApplicationRunner.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/gl/SdlFrontEnd.h"
 #include "engine/web/PictureDecoder.h"
 #include "tests/engine/render/gl/GlTestWindow.h"
@@ -93,6 +94,7 @@ TEST_F(SdlFrontEndTest, TheWorldsQuitRequestEndsTheLoopWithTheScreenshotOfThatFr
 TEST_F(SdlFrontEndTest, FocusPausesAndResumesAndClosingPausesThenEnds) {
     SdlFrontEnd window(Options());
     World world;
+    auto& input = world.AddService<Input>();
     ASSERT_TRUE(window.Open(world));
     double seconds = 0.0;
     // The server's own events of the new window (shown, focus) go first.
@@ -120,16 +122,29 @@ TEST_F(SdlFrontEndTest, FocusPausesAndResumesAndClosingPausesThenEnds) {
     ASSERT_TRUE(window.BeginFrame(world, seconds));
     EXPECT_FALSE(world.applicationPaused());
 
-    // A key press reaches this frame's events with its name; the next frame starts empty.
+    // A key press and a click reach this frame's events and the input service; the next frame's
+    // events start empty.
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.windowID = window.window()->windowId();
     key.key.keysym.sym = SDLK_LEFT;
     key.key.keysym.scancode = SDL_SCANCODE_LEFT;
     SDL_PushEvent(&key);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.windowID = window.window()->windowId();
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;
+    click.button.y = 30;
+    SDL_PushEvent(&click);
     ASSERT_TRUE(window.BeginFrame(world, seconds));
-    ASSERT_EQ(window.events().pending().size(), 1u);
+    ASSERT_EQ(window.events().pending().size(), 2u);
     EXPECT_EQ(window.events().pending()[0].key, "Left");
+    world.Step(seconds);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(input.pointer().down());
+    // 30 pixels below the top of a 1280-pixel drawable is 1250 up from its bottom.
+    EXPECT_EQ(input.pointer().position, glm::vec2(100, 1250));
     ASSERT_TRUE(window.BeginFrame(world, seconds));
     EXPECT_TRUE(window.events().pending().empty());
 

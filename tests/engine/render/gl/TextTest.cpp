@@ -1,6 +1,5 @@
-// The text pipeline: colour tags, font fallback per run, bidi order, shaping, shadows, gradients
+// The text pipeline: colour tags drawn, font fallback per run, bidi order, shaping, shadows, gradients
 // and the texture cache.
-#include "engine/render/gl/RichText.h"
 #include "engine/render/gl/TextDrawer.h"
 #include "engine/render/gl/TextLayout.h"
 #include "engine/render/gl/Utf32.h"
@@ -12,34 +11,6 @@ namespace qv::test {
 namespace {
 
 const glm::u8vec4 kBackground{0, 0, 0, 255};
-
-TEST(RichText, TakesColourTagsOutAndKeepsWhatIsNotATag) {
-    struct Case {
-        const char* source;
-        std::u32string text;
-        std::string colouredAs;  // per code point: '-' base, 'r' red, 'g' green
-    };
-    const std::vector<Case> cases = {
-        {"plain", U"plain", "-----"},
-        {"a<color=#FF0000>bc</color>d", U"abcd", "-rr-"},
-        {"<color=#ff0000ff>a<color=#00FF00>b</color>c</color>", U"abc", "rgr"},
-        {"<color=red>a</color>", U"a", "r"},
-        {"x</color>y", U"x</color>y", "----------"},
-        {"<color=#12345>a</color>", U"<color=#12345>a</color>", "-----------------------"},
-        {"<color=#FF0000>open", U"open", "rrrr"},
-        {"<color=#FF0000>\xe4\xbd\xa0</color>", U"\u4f60", "r"},
-    };
-    for (const Case& c : cases) {
-        const RichText rich = RichText::Parse(c.source);
-        EXPECT_EQ(rich.text, c.text) << c.source;
-        ASSERT_EQ(rich.colours.size(), c.colouredAs.size()) << c.source;
-        for (std::size_t i = 0; i < c.colouredAs.size(); ++i) {
-            const auto& colour = rich.colours[i];
-            const char got = !colour ? '-' : colour->r == 255 ? 'r' : colour->g == 255 ? 'g' : '?';
-            EXPECT_EQ(got, c.colouredAs[i]) << c.source << " at " << i;
-        }
-    }
-}
 
 class TextDrawing : public GlTestWindow {
 protected:
