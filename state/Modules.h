@@ -27,11 +27,14 @@
 #include "state/GameType.h"
 #include "state/ListChallengeClass.h"
 #include "state/ListItemClass.h"
+#include "state/ListMissionsClass.h"
 #include "state/MilestoneDatabase.h"
 #include "state/StatusGame.h"
 
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -50,7 +53,8 @@ class Settings;
 namespace qv {
 
 // X(type, name, default...) for every field, in declaration order. Durations are seconds, time
-// stamps local milliseconds (Util), 2-vectors glm::vec2, colours glm::vec4 (r, g, b, a).
+// stamps local milliseconds (Util), 2-vectors glm::vec2, colours glm::vec4 (r, g, b, a),
+// pictures engine::Sprite values (empty until set).
 #define QV_MODULES_FIELDS(X)                                                                   \
     X(int, androidVersion, 0)                                                                  \
     X(int, versionCode, 2)                                                                     \
@@ -116,6 +120,10 @@ namespace qv {
     X(engine::Ref<engine::GameObject>, itemRocket, )                                           \
     X(engine::Ref<engine::GameObject>, itemCable, )                                            \
     X(engine::Ref<engine::GameObject>, itemPitCar, )                                           \
+    X(engine::Ref<engine::Text>, textCoinPlay, )                                               \
+    X(engine::Ref<engine::Text>, textScorePlay, )                                              \
+    X(engine::Ref<engine::Text>, textXPointPlay, )                                             \
+    X(engine::Ref<engine::Text>, textHighScore, )                                              \
     X(engine::Ref<engine::GameObject>, panelShowEatItemsLeft, )                                \
     X(engine::Ref<engine::GameObject>, panelShowEatItemsRight, )                               \
     X(engine::Ref<engine::GameObject>, panelEffectAddPoint, )                                  \
@@ -180,6 +188,8 @@ namespace qv {
     X(std::string, fbID, "Null")                                                               \
     X(std::string, fbName, "Null")                                                             \
     X(std::string, fbLinkAvatar, "Null")                                                       \
+    X(engine::Sprite, fbMyAvatar, )                                                            \
+    X(engine::Sprite, fbEnemyAvatar, )                                                         \
     X(std::vector<std::string>, fbAvatarEnemy, )                                               \
     X(std::vector<std::string>, fbNameEnemy, )                                                 \
     X(std::vector<float>, fbHighScore, )                                                       \
@@ -200,8 +210,14 @@ namespace qv {
     X(glm::vec2, numberKeyBonus, 1.0f, 2.0f)                                                   \
     X(int, timeShowInterstitial, 2)                                                            \
     X(int, runTimeShowInterstitial, 0)                                                         \
+    X(std::vector<engine::Sprite>, listIconItem, )                                             \
+    X(std::vector<engine::Sprite>, listIconBonus, )                                            \
+    X(std::vector<ListMissionsClass>, listMissions, )                                          \
     X(std::vector<ListChallengeClass>, listChallenge, )                                        \
     X(std::vector<ListItemClass>, listItem, )                                                  \
+    X(engine::Sprite, iconHeadStart, )                                                         \
+    X(engine::Sprite, iconScoreBooster, )                                                      \
+    X(engine::Sprite, iconAvatarNull, )                                                        \
     X(glm::vec2, KTCScenes, 720.0f, 1280.0f)                                                   \
     X(bool, newMissions, false)                                                                \
     X(bool, newChallenge, false)                                                               \
@@ -255,6 +271,7 @@ namespace qv {
     X(float, pitchCoin, 0.95f)                                                                 \
     X(float, numChangePith, 0.04f)                                                             \
     X(float, oldTime, 0.0f)                                                                    \
+    X(engine::Ref<engine::Text>, textDebug, )                                                  \
     X(std::string, namePlayOnline, "")                                                         \
     X(std::string, nameRoomOnline, "")                                                         \
     X(std::vector<std::string>, listNamePlayer, )                                              \
