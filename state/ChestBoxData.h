@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+
 struct ChestBoxData final {
     int uniqueId = 0;
     int id = 0;  // unique within its boxType
@@ -34,3 +36,5 @@ struct ChestBoxData final {
 
     QV_JSON_FIELDS(ChestBoxData, uniqueId, id, boxType, awardId, awardIconId, awardCount, probability, weight)
 };
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct ChestBoxDatabase final {
     struct ChestBoxDatabaseInner final {
         struct ChestBoxDatabaseTable final {
@@ -22,3 +24,5 @@ struct ChestBoxDatabase final {
 };
 
 using ChestBoxDatabaseTable = ChestBoxDatabase::ChestBoxDatabaseInner::ChestBoxDatabaseTable;
+
+}  // namespace qv

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace qv {
+
 struct ExchangeData final {
     int uniqueId = 0;
     int id = 0;
@@ -16,3 +18,5 @@ struct ExchangeData final {
 
     QV_JSON_FIELDS(ExchangeData, uniqueId, id, exchangeId, exchangeCount, name, needCount, desc)
 };
+
+}  // namespace qv

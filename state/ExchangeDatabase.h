@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct ExchangeDatabase final {
     struct ExchangeDatabaseInner final {
         struct ExchangeDatabaseTable final {
@@ -22,3 +24,5 @@ struct ExchangeDatabase final {
 };
 
 using ExchangeDatabaseTable = ExchangeDatabase::ExchangeDatabaseInner::ExchangeDatabaseTable;
+
+}  // namespace qv

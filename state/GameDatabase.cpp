@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace qv {
+
 namespace {
 
 // The log line of a keyed text without a row.
@@ -107,3 +109,5 @@ bool GameDatabase::IsKnownItem(int id) const {
     return std::any_of(chestbox.ChestBoxInfo.begin(), chestbox.ChestBoxInfo.end(),
                        [&](const ChestBoxData& row) { return row.boxType == id; });
 }
+
+}  // namespace qv

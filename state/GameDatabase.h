@@ -39,6 +39,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qv {
+
 class GameDatabase final : public engine::ComponentOf<GameDatabase> {
 public:
     // The language index whose keyed texts come from the Chinese column.
@@ -116,3 +118,5 @@ private:
         return row;
     }();
 };
+
+}  // namespace qv

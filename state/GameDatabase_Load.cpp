@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+namespace qv {
+
 namespace {
 
 constexpr const char* kPlaceholderSprite = "icon_placeholder";
@@ -85,3 +87,5 @@ void GameDatabase::LoadPlaceholder(const engine::AppPaths& folders) {
         engine::log::Warn("scene/resources.json: no placeholderIcon; using \"{}\"", kPlaceholderSprite);
     }
 }
+
+}  // namespace qv

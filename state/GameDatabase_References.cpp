@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace qv {
+
 namespace {
 
 constexpr int kFirstCloth = 30001;
@@ -146,3 +148,5 @@ std::vector<std::string> GameDatabase::CheckReferences() const {
     }
     return walk.problems;
 }
+
+}  // namespace qv

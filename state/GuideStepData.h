@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace qv {
+
 struct GuideStepData final {
     int uniqueId = 0;
     int id = 0;  // step number, 1001 upward
@@ -20,3 +22,5 @@ struct GuideStepData final {
 
     QV_JSON_FIELDS(GuideStepData, uniqueId, id, eventType, guideType, viewId, needSave, uiCameraPath, canvasPath, path, waitAni, btnBeReset)
 };
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct GuideStepDatabase final {
     struct GuideStepDatabaseInner final {
         struct GuideStepDatabaseTable final {
@@ -22,3 +24,5 @@ struct GuideStepDatabase final {
 };
 
 using GuideStepDatabaseTable = GuideStepDatabase::GuideStepDatabaseInner::GuideStepDatabaseTable;
+
+}  // namespace qv

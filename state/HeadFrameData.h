@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace qv {
+
 struct HeadFrameData final {
     int uniqueId = 0;
     int id = 0;  // 50001 upward
@@ -17,3 +19,5 @@ struct HeadFrameData final {
 
     QV_JSON_FIELDS(HeadFrameData, uniqueId, id, type, icon, name, desc, unlockCondition, consumeCount)
 };
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct HeadFrameDatabase final {
     struct HeadFrameDatabaseInner final {
         struct HeadFrameDatabaseTable final {
@@ -22,3 +24,5 @@ struct HeadFrameDatabase final {
 };
 
 using HeadFrameDatabaseTable = HeadFrameDatabase::HeadFrameDatabaseInner::HeadFrameDatabaseTable;
+
+}  // namespace qv

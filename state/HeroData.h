@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+
 struct HeroData final {
     int uniqueId = 0;
     int id = 0;  // cloth id 30001 to 39999
@@ -34,3 +36,5 @@ struct HeroData final {
 
     QV_JSON_FIELDS(HeroData, uniqueId, id, heroType, heroLevel, modelScale, unlockCondition, unlockId, unlockCount, unlockDesc, smallIcon, bigIcon, clothIcon, heroId, skills, count, heroName, canVideo)
 };
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct HeroDatabase final {
     struct HeroDatabaseInner final {
         struct HeroDatabaseTable final {
@@ -22,3 +24,5 @@ struct HeroDatabase final {
 };
 
 using HeroDatabaseTable = HeroDatabase::HeroDatabaseInner::HeroDatabaseTable;
+
+}  // namespace qv

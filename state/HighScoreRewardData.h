@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace qv {
+
 struct HighScoreRewardData final {
     int uniqueId = 0;
     int id = 0;
@@ -19,3 +21,5 @@ struct HighScoreRewardData final {
 
     QV_JSON_FIELDS(HighScoreRewardData, uniqueId, id, awardId, awardIconId, count, probability)
 };
+
+}  // namespace qv

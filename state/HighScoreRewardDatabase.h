@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct HighScoreRewardDatabase final {
     struct HighScoreRewardDatabaseInner final {
         struct HighScoreRewardDatabaseTable final {
@@ -22,3 +24,5 @@ struct HighScoreRewardDatabase final {
 };
 
 using HighScoreRewardDatabaseTable = HighScoreRewardDatabase::HighScoreRewardDatabaseInner::HighScoreRewardDatabaseTable;
+
+}  // namespace qv

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace qv {
+
 struct IconData final {
     int uniqueId = 0;
     int id = 0;  // item id or icon id
@@ -13,3 +15,5 @@ struct IconData final {
 
     QV_JSON_FIELDS(IconData, uniqueId, id, icon, name)
 };
+
+}  // namespace qv

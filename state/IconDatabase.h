@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct IconDatabase final {
     struct IconDatabaseInner final {
         struct IconDatabaseTable final {
@@ -22,3 +24,5 @@ struct IconDatabase final {
 };
 
 using IconDatabaseTable = IconDatabase::IconDatabaseInner::IconDatabaseTable;
+
+}  // namespace qv

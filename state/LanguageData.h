@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace qv {
+
 struct LanguageData final {
     int uniqueId = 0;
     int id = 0;
@@ -14,3 +16,5 @@ struct LanguageData final {
 
     QV_JSON_FIELDS(LanguageData, uniqueId, id, LanguageID, CN, EN)
 };
+
+}  // namespace qv

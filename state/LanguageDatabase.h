@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct LanguageDatabase final {
     struct LanguageDatabaseInner final {
         struct LanguageDatabaseTable final {
@@ -22,3 +24,5 @@ struct LanguageDatabase final {
 };
 
 using LanguageDatabaseTable = LanguageDatabase::LanguageDatabaseInner::LanguageDatabaseTable;
+
+}  // namespace qv

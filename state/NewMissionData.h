@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace qv {
+
 struct NewMissionData final {
     int uniqueId = 0;
     int id = 0;  // kind x 100 + level; collect-item missions 2001 upward
@@ -28,3 +30,5 @@ struct NewMissionData final {
 
     QV_JSON_FIELDS(NewMissionData, uniqueId, id, sameKindType, level, collectType, type, collectId, prog, rewardId, rewardIconId, rewardCount, collect, total, desc, beVideo, skipCost)
 };
+
+}  // namespace qv

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace qv {
+
 struct NewMissionDatabase final {
     struct NewMissionDatabaseInner final {
         struct NewMissionDatabaseTable final {
@@ -31,3 +33,5 @@ struct NewMissionDatabase final {
 };
 
 using NewMissionDatabaseTable = NewMissionDatabase::NewMissionDatabaseInner::NewMissionDatabaseTable;
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+
 struct SevenDayData final {
     int uniqueId = 0;
     int id = 0;
@@ -21,3 +23,5 @@ struct SevenDayData final {
 
     QV_JSON_FIELDS(SevenDayData, uniqueId, id, rewardId, rewardIconId, rewardCount, desc)
 };
+
+}  // namespace qv

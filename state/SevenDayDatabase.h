@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct SevenDayDatabase final {
     struct SevenDayDatabaseInner final {
         struct SevenDayDatabaseTable final {
@@ -22,3 +24,5 @@ struct SevenDayDatabase final {
 };
 
 using SevenDayDatabaseTable = SevenDayDatabase::SevenDayDatabaseInner::SevenDayDatabaseTable;
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+
 struct SkisData final {
     int uniqueId = 0;
     int id = 0;
@@ -22,3 +24,5 @@ struct SkisData final {
 
     QV_JSON_FIELDS(SkisData, uniqueId, id, skisId, skisName, skills, count, unlockCondition, consumeCount)
 };
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace qv {
+
 struct SkisDatabase final {
     struct SkisDatabaseInner final {
         struct SkisDatabaseTable final {
@@ -22,3 +24,5 @@ struct SkisDatabase final {
 };
 
 using SkisDatabaseTable = SkisDatabase::SkisDatabaseInner::SkisDatabaseTable;
+
+}  // namespace qv

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+namespace qv {
+
 namespace table_cells {
 namespace {
 
@@ -97,3 +99,5 @@ std::optional<std::vector<SkillValue>> ParseSkills(std::string_view codes, std::
 }
 
 }  // namespace table_cells
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qv {
+
 // A half-open integer range: lo <= r < hi.
 struct IntRange final {
     int lo = 0;
@@ -56,3 +58,5 @@ std::optional<std::vector<ItemCount>> ParseItemCounts(std::string_view ids, std:
 std::optional<std::vector<SkillValue>> ParseSkills(std::string_view codes, std::string_view values);
 
 }  // namespace table_cells
+
+}  // namespace qv

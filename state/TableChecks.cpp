@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qv {
+
 namespace {
 
 // A per-mille draw runs over 0..999, so the rows' ranges must tile [0, 1000).
@@ -241,3 +243,5 @@ std::size_t TableChecks::Check(HeadFrameDatabaseTable& table, const std::string&
     }
     return report.Count();
 }
+
+}  // namespace qv

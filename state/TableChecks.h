@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <string>
 
+namespace qv {
+
 class TableChecks final {
 public:
     // Prize wheel: 8 slots of 45 degrees each.
@@ -41,3 +43,5 @@ public:
     static std::size_t Check(IconDatabaseTable& table, const std::string& source);
     static std::size_t Check(HeadFrameDatabaseTable& table, const std::string& source);
 };
+
+}  // namespace qv

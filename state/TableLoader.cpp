@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+namespace qv {
+
 std::optional<std::string> TableLoader::ReadText(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
@@ -14,3 +16,5 @@ std::optional<std::string> TableLoader::ReadText(const std::filesystem::path& fi
     if (in.bad()) return std::nullopt;
     return text.str();
 }
+
+}  // namespace qv

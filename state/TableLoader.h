@@ -14,6 +14,8 @@
 #include <tuple>
 #include <type_traits>
 
+namespace qv {
+
 class TableLoader final {
     template <class Root>
     struct InnerOfT {
@@ -76,3 +78,5 @@ public:
 
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
 };
+
+}  // namespace qv

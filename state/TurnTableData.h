@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace qv {
+
 struct TurnTableData final {
     int uniqueId = 0;
     int id = 0;
@@ -27,3 +29,5 @@ struct TurnTableData final {
 
     QV_JSON_FIELDS(TurnTableData, uniqueId, id, awardId, awardIconId, count, probability, angleRange, slot, priority)
 };
+
+}  // namespace qv

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace qv {
+
 struct TurnTableDatabase final {
     struct TurnTableDatabaseInner final {
         struct TurnTableDatabaseTable final {
@@ -31,3 +33,5 @@ struct TurnTableDatabase final {
 };
 
 using TurnTableDatabaseTable = TurnTableDatabase::TurnTableDatabaseInner::TurnTableDatabaseTable;
+
+}  // namespace qv

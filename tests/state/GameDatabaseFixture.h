@@ -21,7 +21,7 @@ public:
         std::filesystem::create_directories(data / "json");
         world.paths().assetsDir = assets;
         world.paths().dataDir = data;
-        database = &world.CreateObject("GameDatabase").AddComponent<GameDatabase>();
+        database = &world.CreateObject("GameDatabase").AddComponent<qv::GameDatabase>();
     }
 
     // Replaces the packaged file assets/<relative>.
@@ -35,7 +35,7 @@ public:
     std::filesystem::path assets = folder / "assets";
     std::filesystem::path data = folder / "data";
     engine::World world;
-    GameDatabase* database = nullptr;
+    qv::GameDatabase* database = nullptr;
 };
 
 }  // namespace qv::test

@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace qv;
+
 using qv::test::GameDatabaseFixture;
 using qv::test::PackagedAssets;
 using qv::test::ReadFile;

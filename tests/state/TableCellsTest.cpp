@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace qv;
+
 TEST(TableCells, RangesAcceptOnlyTwoIntegersWithLoBelowHi) {
     struct Case {
         const char* cell;
