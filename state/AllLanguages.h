@@ -1,0 +1,38 @@
+#pragma once
+// The fixed texts of every language as the screens read them: entry Modules::indexLanguage of a
+// list named by its key. The game's design keeps this table process-wide, like Modules: start-up
+// loads it once (Load) and it never changes afterwards. Before Load every text reads as its key.
+
+#include "state/LanguageTable.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class AllLanguages final {
+public:
+    AllLanguages() = delete;
+
+    // The language codes by index, as the profile saves the chosen language.
+    static constexpr std::array<std::string_view, LanguageTable::kLanguageCount> listLangShort = {
+        "EN", "RU", "FR", "DE", "ES", "PT", "SA", "JP", "KR", "CN", "VN"};
+    static constexpr int kChineseIndex = 9;
+
+    // Builds the table from <assets>/lang/all_languages.json, checking font slots against
+    // <assets>/lang/fonts.json; `coinBonusInvite` goes into the invitation text.
+    static void Load(const std::filesystem::path& assetsDir, int coinBonusInvite);
+    static const LanguageTable& Table() { return table; }
+
+    static std::string Text(std::string_view key, int indexLanguage) { return table.Text(key, indexLanguage); }
+    static std::string ItemText(std::string_view key, int item, int indexLanguage) {
+        return table.ItemText(key, item, indexLanguage);
+    }
+
+private:
+    inline static LanguageTable table;
+};
+
+}  // namespace qv
