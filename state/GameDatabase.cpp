@@ -1,5 +1,7 @@
 #include "state/GameDatabase.h"
 
+#include "state/Modules.h"
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -23,6 +25,19 @@ auto FirstOf(const Rows& rows, Pred pred) -> decltype(&rows.front()) {
 }
 
 }  // namespace
+
+void GameDatabase::Awake() {
+    SingletonBehaviour<GameDatabase>::Awake();
+    world().DontDestroyOnLoad(gameObject());
+}
+
+std::string GameDatabase::FindLanguageById(std::string_view languageId) const {
+    return FindLanguageById(languageId, Modules::indexLanguage);
+}
+
+std::string GameDatabase::FindLanguageByCN(std::string_view cn) const {
+    return FindLanguageByCN(cn, Modules::indexLanguage);
+}
 
 const LanguageData* GameDatabase::FindLanguageRow(std::string_view languageId) const {
     return FirstOf(language.LanguageInfo, [&](const LanguageData& row) { return row.LanguageID == languageId; });

@@ -17,11 +17,10 @@
 // happens use the "Or" forms, which give a harmless stand-in: a placeholder icon, a hero cloth
 // that is not for sale.
 //
-// Keyed texts take the language index explicitly (9 is Chinese); the game passes
-// Modules::indexLanguage.
+// The component is the single instance (SingletonBehaviour) and keeps its object across scene
+// loads, so the tables stay loaded for the life of the process.
 
-#include "engine/core/World.h"
-
+#include "state/BagDatabase.h"
 #include "state/ChestBoxDatabase.h"
 #include "state/ExchangeDatabase.h"
 #include "state/GuideStepDatabase.h"
@@ -30,8 +29,10 @@
 #include "state/HighScoreRewardDatabase.h"
 #include "state/IconDatabase.h"
 #include "state/LanguageDatabase.h"
+#include "state/MilestoneDatabase.h"
 #include "state/NewMissionDatabase.h"
 #include "state/SevenDayDatabase.h"
+#include "state/SingletonBehaviour.h"
 #include "state/SkisDatabase.h"
 #include "state/TurnTableDatabase.h"
 
@@ -41,7 +42,7 @@
 
 namespace qv {
 
-class GameDatabase final : public engine::ComponentOf<GameDatabase> {
+class GameDatabase final : public SingletonBehaviour<GameDatabase> {
 public:
     // The language index whose keyed texts come from the Chinese column.
     static constexpr int kChineseIndex = 9;
@@ -51,11 +52,15 @@ public:
     // The same from the given folders.
     void Init(const engine::AppPaths& folders);
 
-    // Keyed texts. No row: the id (or the argument) itself, with the line "文字未配置" in the log.
+    // Keyed texts in the current language (Modules::indexLanguage): the CN column for Chinese,
+    // EN for every other language. No row: the id (or the argument) itself, with the line
+    // "文字未配置" in the log. The forms with an index read that language instead.
+    std::string FindLanguageById(std::string_view languageId) const;
     std::string FindLanguageById(std::string_view languageId, int indexLanguage) const;
     std::string FindENById(std::string_view languageId) const;
     // With the Chinese language the argument itself, without a lookup; otherwise the EN of the
     // first row whose CN equals it.
+    std::string FindLanguageByCN(std::string_view cn) const;
     std::string FindLanguageByCN(std::string_view cn, int indexLanguage) const;
 
     // First row with this id, or null.
@@ -93,6 +98,7 @@ public:
     IconDatabaseTable allIcon;
     SevenDayDatabaseTable sevenDay;
     LanguageDatabaseTable language;
+    BagDatabaseTable bag;
     ExchangeDatabaseTable exchange;
     TurnTableDatabaseTable turntable;
     ChestBoxDatabaseTable chestbox;
@@ -100,7 +106,11 @@ public:
     HeroDatabaseTable hero;
     SkisDatabaseTable skis;
     HeadFrameDatabaseTable headframe;
+    MilestoneDatabaseTable milestone;
     HighScoreRewardDatabaseTable highscorereward;
+
+protected:
+    void Awake() override;
 
 private:
     const LanguageData* FindLanguageRow(std::string_view languageId) const;

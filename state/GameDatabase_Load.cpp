@@ -54,12 +54,14 @@ void GameDatabase::Init(const engine::AppPaths& folders) {
     newMission = LoadTable<NewMissionDatabase>(folders, "newmission", sources);
     sevenDay = LoadTable<SevenDayDatabase>(folders, "sevenday", sources);
     language = LoadTable<LanguageDatabase>(folders, "language", sources);
+    bag = LoadTable<BagDatabase>(folders, "bag", sources);
     exchange = LoadTable<ExchangeDatabase>(folders, "exchange", sources);
     turntable = LoadTable<TurnTableDatabase>(folders, "turntable", sources);
     chestbox = LoadTable<ChestBoxDatabase>(folders, "chestbox", sources);
     guidestep = LoadTable<GuideStepDatabase>(folders, "guidestep", sources);
     hero = LoadTable<HeroDatabase>(folders, "hero", sources);
     skis = LoadTable<SkisDatabase>(folders, "skis", sources);
+    milestone = LoadTable<MilestoneDatabase>(folders, "milestone", sources);
     highscorereward = LoadTable<HighScoreRewardDatabase>(folders, "highscorereward", sources);
     // The hand-set tables are part of the game's build, never overridden.
     allIcon = LoadTable<IconDatabase>(folders, "icons", sources, false);

@@ -78,6 +78,19 @@ std::vector<std::string> GameDatabase::CheckReferences() const {
             walk.Icon(Where("sevenday", row.id), reward.id);
         }
     }
+    for (const BagData& row : bag.BagInfo) {
+        if (!IsBagItem(row.id)) walk.Fail(Where("bag", row.id) + ": not a bag item");
+        walk.Icon(Where("bag", row.id), row.id);
+    }
+    for (const MilestoneData& row : milestone.MilestoneInfo) {
+        const std::string where = Where("milestone", row.id);
+        if (row.awardId != 0) {
+            walk.Item(where, row.awardId);
+            walk.Icon(where, row.awardIconId);
+        }
+        walk.Item(where, row.vipAwardId);
+        walk.Icon(where, row.vipAwardIconId);
+    }
     for (const ExchangeData& row : exchange.ExchangeInfo) {
         const std::string where = Where("exchange", row.id);
         walk.Icon(where, row.exchangeId);

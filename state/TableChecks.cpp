@@ -123,6 +123,29 @@ std::size_t TableChecks::Check(LanguageDatabaseTable& table, const std::string& 
     return report.Count();
 }
 
+std::size_t TableChecks::Check(BagDatabaseTable& table, const std::string& source) {
+    Reporter report(source);
+    for (std::size_t i = 0; i < table.BagInfo.size(); ++i) {
+        const BagData& row = table.BagInfo[i];
+        if (row.count < 0) report.Cell(i, row, "count", std::to_string(row.count), "is negative");
+    }
+    return report.Count();
+}
+
+std::size_t TableChecks::Check(MilestoneDatabaseTable& table, const std::string& source) {
+    Reporter report(source);
+    int previous = 0;
+    for (std::size_t i = 0; i < table.MilestoneInfo.size(); ++i) {
+        const MilestoneData& row = table.MilestoneInfo[i];
+        if (i > 0 && row.mileage <= previous) {
+            report.Cell(i, row, "mileage", std::to_string(row.mileage), "does not rise over the previous row");
+        }
+        if (row.vipAwardId == 0) report.Cell(i, row, "vipAwardId", "0", "names no premium award");
+        previous = row.mileage;
+    }
+    return report.Count();
+}
+
 std::size_t TableChecks::Check(ExchangeDatabaseTable& table, const std::string& source) {
     Reporter report(source);
     for (std::size_t i = 0; i < table.ExchangeInfo.size(); ++i) {

@@ -3,6 +3,7 @@
 // parsed members, puts the row's documented safe value in place of a cell that does not parse,
 // logs every problem with table (`source`), row and field, and returns how many it found.
 
+#include "state/BagDatabase.h"
 #include "state/ChestBoxDatabase.h"
 #include "state/ExchangeDatabase.h"
 #include "state/GuideStepDatabase.h"
@@ -11,6 +12,7 @@
 #include "state/HighScoreRewardDatabase.h"
 #include "state/IconDatabase.h"
 #include "state/LanguageDatabase.h"
+#include "state/MilestoneDatabase.h"
 #include "state/NewMissionDatabase.h"
 #include "state/SevenDayDatabase.h"
 #include "state/SkisDatabase.h"
@@ -33,6 +35,8 @@ public:
     static std::size_t Check(NewMissionDatabaseTable& table, const std::string& source);
     static std::size_t Check(SevenDayDatabaseTable& table, const std::string& source);
     static std::size_t Check(LanguageDatabaseTable& table, const std::string& source);
+    static std::size_t Check(BagDatabaseTable& table, const std::string& source);
+    static std::size_t Check(MilestoneDatabaseTable& table, const std::string& source);
     static std::size_t Check(ExchangeDatabaseTable& table, const std::string& source);
     static std::size_t Check(TurnTableDatabaseTable& table, const std::string& source);
     static std::size_t Check(ChestBoxDatabaseTable& table, const std::string& source);

@@ -2,6 +2,8 @@
 
 #include "tests/state/GameDatabaseFixture.h"
 
+#include "state/Modules.h"
+
 #include "engine/core/Log.h"
 #include "tests/support/TempFolder.h"
 
@@ -44,7 +46,9 @@ TEST_F(PackagedTables, EveryTableLoadsWithoutAComplaint) {
     for (const std::string& source : database->LoadedSources()) {
         EXPECT_TRUE(source.starts_with(assets.string())) << source;
     }
-    EXPECT_EQ(database->LoadedSources().size(), 12u);  // ten file tables + the two hand-set ones
+    EXPECT_EQ(database->LoadedSources().size(), 14u);  // the twelve file tables and the two hand-set ones
+    EXPECT_EQ(database->bag.BagInfo.size(), 5u);
+    EXPECT_FALSE(database->milestone.MilestoneInfo.empty());
     EXPECT_FALSE(database->newMission.NewMissionInfo.empty());
     EXPECT_EQ(database->sevenDay.SevenDayInfo.size(), 7u);
     EXPECT_FALSE(database->language.LanguageInfo.empty());
@@ -318,6 +322,16 @@ TEST_F(PackagedTables, KeyedTextsFollowTheLanguageIndex) {
         EXPECT_EQ(database->FindLanguageById("m_day", index), index == 9 ? day.CN : day.EN) << index;
     }
     EXPECT_EQ(database->FindENById("m_day"), day.EN);
+
+    // The single instance answers in the current language.
+    ASSERT_EQ(GameDatabase::Instance(), database);
+    const int saved = Modules::indexLanguage;
+    Modules::indexLanguage = 9;
+    EXPECT_EQ(GameDatabase::Instance()->FindLanguageById("m_day"), day.CN);
+    EXPECT_EQ(GameDatabase::Instance()->FindLanguageByCN(day.CN), day.CN);
+    Modules::indexLanguage = 6;  // Arabic: English column
+    EXPECT_EQ(GameDatabase::Instance()->FindLanguageById("m_day"), day.EN);
+    Modules::indexLanguage = saved;
     EXPECT_EQ(database->FindLanguageByCN(day.CN, 0), day.EN);
 
     const engine::log::Capture capture;
