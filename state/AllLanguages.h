@@ -5,10 +5,13 @@
 
 #include "state/LanguageTable.h"
 
+#include "engine/ui/Font.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -31,7 +34,17 @@ public:
         return table.ItemText(key, item, indexLanguage);
     }
 
+    // The font slots of a language: A for titles, buttons and labels, B for longer notes. An
+    // index outside 0..10 reads the English slot.
+    static engine::Font FontA(int indexLanguage) { return {Slot(table.listFontLangA(), indexLanguage)}; }
+    static engine::Font FontB(int indexLanguage) { return {Slot(table.listFontLangB(), indexLanguage)}; }
+
 private:
+    static std::string Slot(const std::vector<std::string>& slots, int index) {
+        if (slots.empty()) return {};
+        return slots[index >= 0 && static_cast<std::size_t>(index) < slots.size() ? static_cast<std::size_t>(index) : 0];
+    }
+
     inline static LanguageTable table;
 };
 
