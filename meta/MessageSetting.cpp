@@ -8,6 +8,7 @@
 namespace qv {
 
 void MessageSetting::StartShowMessage() {
+    ++shows;
     const int index = std::clamp(Modules::indexLanguage, 0, LanguageTable::kLanguageCount - 1);
     if (textLanguage) {
         textLanguage->text = std::string(AllLanguages::listLangShort[static_cast<std::size_t>(index)]);

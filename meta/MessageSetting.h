@@ -15,6 +15,7 @@ public:
 
     // Shows the current language (Modules::indexLanguage) with its code and flag.
     void StartShowMessage();
+    int shows = 0;  // how often it was called
 
     void DeclareRefs(engine::RefVisitor& v) override { v(textLanguage, imageFlag); }
 };

@@ -6,6 +6,7 @@
 namespace qv {
 
 void MessagePauseGame::UpdateLanguages() {
+    ++calls;
     const int index = Modules::indexLanguage;
     if (textSetting) {
         textSetting->text = AllLanguages::Text("playSetting", index);

@@ -14,6 +14,7 @@ public:
     // Sets the two button texts to playSetting and playGoHome of the current language, in that
     // language's font A.
     void UpdateLanguages();
+    int calls = 0;  // how often it was called
 
     void DeclareRefs(engine::RefVisitor& v) override { v(textSetting, textGoHome); }
 };

@@ -16,4 +16,9 @@ engine::Transform* Extend::FindInAllChild(engine::Transform* tran, std::string_v
     return tran ? FindInAllChild(*tran, name) : nullptr;
 }
 
+void Extend::SetListener(engine::UiEvent<>& onClick, std::function<void()> callback) {
+    onClick.RemoveAllListeners();
+    onClick.AddListener(std::move(callback));
+}
+
 }  // namespace qv

@@ -1,11 +1,10 @@
 #pragma once
 // Searches below a scene object, and the binding of one run-time click handler to a button.
 
-#include <string_view>
+#include "engine/ui/Button.h"
 
-namespace engine {
-class Transform;
-}  // namespace engine
+#include <functional>
+#include <string_view>
 
 namespace qv {
 
@@ -18,6 +17,11 @@ public:
     // equals `name` exactly; null when none does.
     static engine::Transform* FindInAllChild(engine::Transform& tran, std::string_view name);
     static engine::Transform* FindInAllChild(engine::Transform* tran, std::string_view name);
+
+    // Removes every listener added at run time to a button's click event (the calls set in the
+    // scene stay), then adds `callback`: a button keeps one run-time handler however often its
+    // page is set up again.
+    static void SetListener(engine::UiEvent<>& onClick, std::function<void()> callback);
 };
 
 }  // namespace qv

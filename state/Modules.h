@@ -27,11 +27,18 @@
 #include "state/GameType.h"
 #include "state/ListChallengeClass.h"
 #include "state/ListItemClass.h"
+#include "state/ListMissionsClass.h"
 #include "state/MilestoneDatabase.h"
 #include "state/StatusGame.h"
 
 #include "engine/core/WallClock.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -50,7 +57,9 @@ class Settings;
 namespace qv {
 
 // X(type, name, default...) for every field, in declaration order. Durations are seconds, time
-// stamps local milliseconds (Util), 2-vectors glm::vec2, colours glm::vec4 (r, g, b, a).
+// stamps local milliseconds (Util), 2-vectors glm::vec2, colours glm::vec4 (r, g, b, a),
+// pictures engine::Sprite values (empty until set); sound clips and materials are shared assets
+// (null until set).
 #define QV_MODULES_FIELDS(X)                                                                   \
     X(int, androidVersion, 0)                                                                  \
     X(int, versionCode, 2)                                                                     \
@@ -116,6 +125,10 @@ namespace qv {
     X(engine::Ref<engine::GameObject>, itemRocket, )                                           \
     X(engine::Ref<engine::GameObject>, itemCable, )                                            \
     X(engine::Ref<engine::GameObject>, itemPitCar, )                                           \
+    X(engine::Ref<engine::Text>, textCoinPlay, )                                               \
+    X(engine::Ref<engine::Text>, textScorePlay, )                                              \
+    X(engine::Ref<engine::Text>, textXPointPlay, )                                             \
+    X(engine::Ref<engine::Text>, textHighScore, )                                              \
     X(engine::Ref<engine::GameObject>, panelShowEatItemsLeft, )                                \
     X(engine::Ref<engine::GameObject>, panelShowEatItemsRight, )                               \
     X(engine::Ref<engine::GameObject>, panelEffectAddPoint, )                                  \
@@ -180,6 +193,8 @@ namespace qv {
     X(std::string, fbID, "Null")                                                               \
     X(std::string, fbName, "Null")                                                             \
     X(std::string, fbLinkAvatar, "Null")                                                       \
+    X(engine::Sprite, fbMyAvatar, )                                                            \
+    X(engine::Sprite, fbEnemyAvatar, )                                                         \
     X(std::vector<std::string>, fbAvatarEnemy, )                                               \
     X(std::vector<std::string>, fbNameEnemy, )                                                 \
     X(std::vector<float>, fbHighScore, )                                                       \
@@ -200,8 +215,14 @@ namespace qv {
     X(glm::vec2, numberKeyBonus, 1.0f, 2.0f)                                                   \
     X(int, timeShowInterstitial, 2)                                                            \
     X(int, runTimeShowInterstitial, 0)                                                         \
+    X(std::vector<engine::Sprite>, listIconItem, )                                             \
+    X(std::vector<engine::Sprite>, listIconBonus, )                                            \
+    X(std::vector<ListMissionsClass>, listMissions, )                                          \
     X(std::vector<ListChallengeClass>, listChallenge, )                                        \
     X(std::vector<ListItemClass>, listItem, )                                                  \
+    X(engine::Sprite, iconHeadStart, )                                                         \
+    X(engine::Sprite, iconScoreBooster, )                                                      \
+    X(engine::Sprite, iconAvatarNull, )                                                        \
     X(glm::vec2, KTCScenes, 720.0f, 1280.0f)                                                   \
     X(bool, newMissions, false)                                                                \
     X(bool, newChallenge, false)                                                               \
@@ -250,11 +271,47 @@ namespace qv {
     X(engine::Ref<engine::GameObject>, poolOthers, )                                           \
     X(std::string, gameGuide, "YES")                                                           \
     X(int, stepGuide, 0)                                                                       \
+    X(std::vector<engine::Ref<engine::AudioSource>>, audioSource, )                            \
+    X(std::shared_ptr<const engine::AudioClip>, audioBackgrond, )                              \
+    X(std::shared_ptr<const engine::AudioClip>, audioRoadBonus, )                              \
+    X(std::shared_ptr<const engine::AudioClip>, audioButton, )                                 \
+    X(std::shared_ptr<const engine::AudioClip>, audioTapPlay, )                                \
+    X(std::shared_ptr<const engine::AudioClip>, audioOpenBox, )                                \
+    X(std::shared_ptr<const engine::AudioClip>, audioSwipeMove, )                              \
+    X(std::shared_ptr<const engine::AudioClip>, audioSwipeUp, )                                \
+    X(std::shared_ptr<const engine::AudioClip>, audioSwipeDown, )                              \
+    X(std::shared_ptr<const engine::AudioClip>, audioUpSkis, )                                 \
+    X(std::shared_ptr<const engine::AudioClip>, audioUpgrade, )                                \
+    X(std::shared_ptr<const engine::AudioClip>, audioCollider, )                               \
+    X(std::shared_ptr<const engine::AudioClip>, audioColliderDie, )                            \
+    X(std::shared_ptr<const engine::AudioClip>, audioSurprise, )                               \
+    X(std::shared_ptr<const engine::AudioClip>, audioShowMessage, )                            \
+    X(std::shared_ptr<const engine::AudioClip>, audioRocket, )                                 \
+    X(std::shared_ptr<const engine::AudioClip>, audioCable, )                                  \
+    X(std::shared_ptr<const engine::AudioClip>, audioTrapoline, )                              \
+    X(std::shared_ptr<const engine::AudioClip>, audioBrokenGlass, )                            \
+    X(std::shared_ptr<const engine::AudioClip>, audioParReborn, )                              \
+    X(std::shared_ptr<const engine::AudioClip>, audioParColSkis, )                             \
+    X(std::shared_ptr<const engine::AudioClip>, audioBonusText, )                              \
+    X(std::shared_ptr<const engine::AudioClip>, audioEatBonusBox, )                            \
+    X(std::shared_ptr<const engine::AudioClip>, audioPoStart, )                                \
+    X(std::shared_ptr<const engine::AudioClip>, audioPoNear, )                                 \
+    X(std::shared_ptr<const engine::AudioClip>, audioPoFar, )                                  \
+    X(std::shared_ptr<const engine::AudioClip>, loseSound, )                                   \
+    X(std::shared_ptr<const engine::AudioClip>, claimSound, )                                  \
+    X(std::shared_ptr<const engine::AudioClip>, getItemSound, )                                \
+    X(std::shared_ptr<const engine::AudioClip>, overClaimCoin, )                               \
+    X(std::shared_ptr<const engine::AudioClip>, barrierLand, )                                 \
+    X(std::shared_ptr<const engine::AudioClip>, woodMove, )                                    \
     X(float, maxPitchCoin, 0.95f)                                                              \
     X(float, minPitchCoin, 0.75f)                                                              \
     X(float, pitchCoin, 0.95f)                                                                 \
     X(float, numChangePith, 0.04f)                                                             \
     X(float, oldTime, 0.0f)                                                                    \
+    X(engine::Ref<engine::ParticleSystem>, parReborn, )                                        \
+    X(engine::Ref<engine::ParticleSystem>, parSkisCollider, )                                  \
+    X(engine::Ref<engine::ParticleSystem>, parSpeedFly, )                                      \
+    X(engine::Ref<engine::Text>, textDebug, )                                                  \
     X(std::string, namePlayOnline, "")                                                         \
     X(std::string, nameRoomOnline, "")                                                         \
     X(std::vector<std::string>, listNamePlayer, )                                              \
@@ -306,6 +363,8 @@ namespace qv {
     X(std::optional<engine::LocalDate>, SeasonNextResetDateTime, )                             \
     X(int, MilestoneTotal, 0)                                                                  \
     X(bool, beVIP, true)                                                                       \
+    X(std::shared_ptr<engine::Material>, forestCoinMat, )                                      \
+    X(std::shared_ptr<engine::Material>, normalCoinMat, )                                      \
     X(std::vector<PlayFabStatisticPlayer>, globalRankScores, )                                 \
     X(std::vector<PlayFabStatisticPlayer>, seasonRankScores, )                                 \
     X(std::vector<PlayFabStatisticPlayer>, passRankScores, )                                   \
@@ -406,6 +465,20 @@ public:
     static void SavePointRunTerrain();
     static void SavePointHeroTerrain();
     static void SaveCodeRunTerrain();
+
+    // ------------------------------------------------------------ sounds (Modules_Sound.cpp)
+    // Times are the world's game time (it stands still at time scale 0).
+    // Plays `audio` once on the first source of audioSource that is not playing (the first one
+    // when all are), at EffectVolume / 100; nothing when the clip is missing, the pool is empty
+    // or volumeAction is 0 or less. Coin sounds (typeCoin) start at most every 0.1 s, and their
+    // pitch climbs from minPitchCoin by numChangePith up to maxPitchCoin while they follow each
+    // other within 0.5 s.
+    static void PlayAudioClipFree(const std::shared_ptr<const engine::AudioClip>& audio, bool typeCoin);
+    // Plays `audio` looped from its start on the object's own source (added when it has none),
+    // at BGMVolume / 100.
+    static void PlayAudioClipLoop(const std::shared_ptr<const engine::AudioClip>& audio, engine::Transform& tran);
+    // Stops the object's own source, if it has one, whatever it plays.
+    static void StopAudioClipLoop(const std::shared_ptr<const engine::AudioClip>& audio, engine::Transform& tran);
 };
 
 }  // namespace qv

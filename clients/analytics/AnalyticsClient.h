@@ -1,15 +1,17 @@
 #pragma once
-// What the game asks of the analytics service: events with named text parameters. Events have
-// no answer.
+// What the game asks of the analytics service: events with named parameters, each a text or an
+// integer. Events have no answer.
 
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace qv::clients {
 
 struct AnalyticsParameter final {
     std::string name;
-    std::string value;
+    std::variant<std::string, std::int64_t> value;
     friend bool operator==(const AnalyticsParameter&, const AnalyticsParameter&) = default;
 };
 

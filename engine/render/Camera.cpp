@@ -102,4 +102,15 @@ glm::mat4 Camera::projectionMatrix() const {
     return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
 }
 
+
+CameraView Camera::DescribeView() const {
+    CameraView view;
+    view.position = transform().position();
+    view.rotation = transform().rotation();
+    view.fieldOfView = fieldOfView;
+    view.orthographic = orthographic;
+    view.orthographicSize = orthographicSize;
+    return view;
+}
+
 }  // namespace engine

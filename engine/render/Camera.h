@@ -12,6 +12,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/World.h"
+#include "engine/ui/CameraView.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -39,8 +40,11 @@ struct PixelRect final {
     float height = 0.0f;
 };
 
-class Camera final : public ComponentOf<Camera> {
+class Camera final : public ComponentOf<Camera>, public ViewSource {
 public:
+    // The view a canvas bound to this camera projects through.
+    CameraView DescribeView() const override;
+
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     float depth = 0.0f;

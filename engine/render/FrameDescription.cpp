@@ -20,7 +20,7 @@ FrameDescription FrameDescription::Describe(const World& world) {
     std::erase_if(systems, [](const ParticleSystem* p) { return !p->enabled() || p->isStopped(); });
 
     for (Camera* camera : Camera::AllInDrawOrder(world)) {
-        CameraView view{camera, {}, {}};
+        CameraDrawList view{camera, {}, {}};
         for (MeshRenderer* r : renderers) {
             if (camera->DrawsLayer(r->gameObject().layer())) view.renderers.push_back(r);
         }

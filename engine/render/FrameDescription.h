@@ -15,14 +15,14 @@
 
 namespace engine {
 
-struct CameraView final {
+struct CameraDrawList final {
     Camera* camera = nullptr;
     std::vector<MeshRenderer*> renderers;
     std::vector<ParticleSystem*> particles;
 };
 
 struct FrameDescription final {
-    std::vector<CameraView> views;
+    std::vector<CameraDrawList> views;
     FogSettings fog;
     std::vector<LightmapData> lightmaps;
     CurvedWorldBend bend;

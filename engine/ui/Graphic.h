@@ -4,6 +4,7 @@
 // active in the hierarchy and the component is enabled. Where it draws is its object's
 // RectTransform; what clips it is every enabled RectMask at or above it (ScreenClipRect).
 
+#include "engine/animation/AlphaTarget.h"
 #include "engine/core/World.h"
 #include "engine/ui/Rect.h"
 
@@ -15,8 +16,11 @@ namespace engine {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public AlphaTarget {
 public:
+    // Animation alpha keys fade the graphic through its colour's alpha.
+    void SetAlpha(float alpha) override { color.a = alpha; }
+
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
 

@@ -3,6 +3,9 @@
 #include "state/SingletonBehaviour.h"
 #include "tests/support/game/GameSandbox.h"
 
+#include "engine/core/MessageTable.h"
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -121,6 +124,33 @@ TEST_F(SingleInstancesTest, FindInAllChildSearchesSelfThenDepthFirstIncludingIna
     EXPECT_EQ(Extend::FindInAllChild(root.transform(), "Page"), &root.transform());
     EXPECT_EQ(Extend::FindInAllChild(root.transform(), "target"), nullptr);  // case matters
     EXPECT_EQ(Extend::FindInAllChild(nullptr, "Page"), nullptr);
+}
+
+// A scene-set call on the button, reached through its message table.
+class ClickTarget final : public engine::ComponentOf<ClickTarget> {
+public:
+    void Clicked() { ++clicks; }
+    const engine::MessageTable* Messages() const override {
+        static const auto table = engine::MessageTable::Of<ClickTarget>({{"Clicked", &ClickTarget::Clicked}});
+        return &table;
+    }
+    int clicks = 0;
+};
+
+TEST_F(SingleInstancesTest, SetListenerKeepsSceneCallsAndOneRunTimeHandler) {
+    engine::GameObject& object = sandbox.World().CreateObject("Button");
+    auto& target = object.AddComponent<ClickTarget>();
+    auto& button = object.AddComponent<engine::Button>();
+    button.onClick().AddPersistentCall(&target, "Clicked");
+    int first = 0;
+    int second = 0;
+    Extend::SetListener(button.onClick(), [&] { ++first; });
+    Extend::SetListener(button.onClick(), [&] { ++second; });  // the page set up again
+    button.onClick().Invoke();
+    EXPECT_EQ(target.clicks, 1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(button.onClick().listenerCount(), 1u);
 }
 
 }  // namespace

@@ -155,8 +155,8 @@ struct CameraSet : ::testing::Test {
         });
     }
 
-    static const CameraView& ViewOf(const FrameDescription& frame, const Camera* camera) {
-        const auto it = std::find_if(frame.views.begin(), frame.views.end(), [&](const CameraView& v) { return v.camera == camera; });
+    static const CameraDrawList& ViewOf(const FrameDescription& frame, const Camera* camera) {
+        const auto it = std::find_if(frame.views.begin(), frame.views.end(), [&](const CameraDrawList& v) { return v.camera == camera; });
         EXPECT_NE(it, frame.views.end());
         return *it;
     }
