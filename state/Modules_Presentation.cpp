@@ -200,7 +200,7 @@ void Modules::SetPanelShowItem(const TypeItems codeItem, const engine::Sprite& i
     if (!card) card = &cardObject.AddComponent<PanelShowUseItem>();
     card->numberSlot = slot;
     card->codeItemNow = codeItem;
-    card->ResetTime(range.x, range.y);
+    card->timeUseItem = range;  // the card draws its duration when it starts
     if (auto* image = ComponentOfChild<engine::Image>(cardObject, "Icon")) image->sprite = icon;
     if (auto* number = ComponentOfChild<engine::Text>(cardObject, "Number")) {
         number->text = codeItem == TypeItems::hoverboard ? std::to_string(totalSkis - 1) : std::string();
