@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <glm/vec3.hpp>
+
 #include <optional>
 #include <string>
 
@@ -44,11 +46,15 @@ public:
     engine::Ref<engine::Text> textUseSKis;           // hoverboard count; its parent is the badge
     engine::Ref<engine::Image> fadeImage;            // full-screen white image of the pit fade
     engine::Ref<engine::GameObject> panelShowBuyItems;  // template of one consumable button
+    engine::Ref<engine::GameObject> policeCar;  // template of the police car in the menu scene
+    glm::vec3 pointPoliceCar{0.0f};             // its place, raised by Modules::pointHeroTerrain
+    engine::Ref<engine::GameObject> carPolice;  // the copy, made once
 
     // Back to the menu state: menu shown, HUD hidden, run state reset, track laid again, hero
     // rebuilt (videoTryHeroID, or the player's own cloth when 0).
     void ResetGame(bool beCheckSevenDay, int videoTryHeroID);
-    // Replaces Modules::mainCharacter with a copy of the listHeroCloth model whose id is useHero.
+    // Replaces Modules::mainCharacter with a copy of the listHeroCloth model whose id is useHero,
+    // and puts the police car (made once, under the first shown track segment) in its place.
     void CreateCharacters(int useHero);
     // White fade out in 0.1 s, the track enters the pit, 0.5 s later the fade clears in 0.1 s
     // and the run plays on.
@@ -76,6 +82,7 @@ public:
     std::optional<GameType> passScoreListType;
 
     // Timed and tween steps of the pit fade and the challenge panel.
+    void PlacePoliceCar();
     void FadeToPit();
     void FadeOut();
     void AudoHideChallenge();
@@ -84,7 +91,7 @@ public:
     static float ButtonHeight(const std::string& codeItem);
 
     void DeclareFlowRefs(engine::RefVisitor& v) {
-        v(containUIMenu, containUIPlay, textUseSKis, fadeImage, panelShowBuyItems);
+        v(containUIMenu, containUIPlay, textUseSKis, fadeImage, panelShowBuyItems, policeCar, carPolice);
     }
     // ---- end of menu state, run HUD and pit fade
 

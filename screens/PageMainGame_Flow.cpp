@@ -86,7 +86,21 @@ void PageMainGame::CreateCharacters(const int useHero) {
         }
         break;
     }
-    // The menu pose, the board, the police car and the chaser come with the hero and the chaser.
+    PlacePoliceCar();
+    // The menu pose, the board and the chaser come with the hero and the chaser.
+}
+
+void PageMainGame::PlacePoliceCar() {
+    const engine::GameObject* templateCar = policeCar.Get();
+    if (!templateCar) return;
+    if (!carPolice) {
+        TerrainController* terrain = terrainController.Get();
+        engine::GameObject* firstShown =
+            terrain && !terrain->listShowTerrain.empty() ? terrain->listShowTerrain.front().Get() : nullptr;
+        carPolice = &world().Instantiate(*templateCar, firstShown ? &firstShown->transform() : nullptr);
+    }
+    carPolice->SetActive(true);
+    carPolice->transform().SetPosition(pointPoliceCar + glm::vec3(0.0f, Modules::pointHeroTerrain, 0.0f));
 }
 
 void PageMainGame::EnterBranchFade() {

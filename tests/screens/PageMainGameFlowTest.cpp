@@ -64,5 +64,42 @@ TEST_F(PageMainGameFlowTest, AnUnfinishedChallengeShowsItsLettersForTwoSeconds) 
     EXPECT_FALSE(panel.activeSelf());
 }
 
+TEST_F(PageMainGameFlowTest, TheMenuResetRebuildsTheHeroOfTheChosenClothAndPlacesThePoliceCarOnce) {
+    engine::World& world = sandbox.World();
+    Modules::containMainGame = &world.CreateObject("MainGame");
+    engine::GameObject& own = world.CreateObject("Hero30001");
+    engine::GameObject& trial = world.CreateObject("Hero30004");
+    Modules::listHeroCloth = {{30001, &own}, {30004, &trial}};
+    Modules::currentUseCloth = 30001;
+    Modules::pointHeroTerrain = 2.0f;
+    engine::GameObject& segment = world.CreateObject("Segment");
+    terrain->listShowTerrain = {&segment};
+    page->policeCar = &world.CreateObject("PoliceCar");
+    page->pointPoliceCar = {1.0f, 0.0f, -8.0f};
+    Modules::statusGame = StatusGame::over;
+
+    page->ResetGame(true, 30004);  // a trial hero
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+    EXPECT_EQ(terrain->resetTerrainCalls, 1);
+    EXPECT_EQ(Modules::videoTryHero, 30004);
+    engine::GameObject* hero = Modules::mainCharacter.Get();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->name(), "Hero30004(Clone)");
+    EXPECT_EQ(hero->transform().parent(), &Modules::containMainGame->transform());
+    EXPECT_NEAR(hero->transform().position().y, 2.3f, 1e-4f);  // pointHeroTerrain + 0.3
+    ASSERT_NE(page->carPolice.Get(), nullptr);
+    EXPECT_EQ(page->carPolice->transform().parent(), &segment.transform());
+    EXPECT_NEAR(page->carPolice->transform().position().y, 2.0f, 1e-4f);
+
+    engine::Ref<engine::GameObject> previous = hero;
+    engine::GameObject* car = page->carPolice.Get();
+    page->ResetGame(true, 0);  // the player's own cloth again
+    sandbox.Driver().StepFrame();
+    EXPECT_EQ(previous.Get(), nullptr);
+    ASSERT_NE(Modules::mainCharacter.Get(), nullptr);
+    EXPECT_EQ(Modules::mainCharacter->name(), "Hero30001(Clone)");
+    EXPECT_EQ(page->carPolice.Get(), car);  // made once
+}
+
 }  // namespace
 }  // namespace qv
