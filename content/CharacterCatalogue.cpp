@@ -6,7 +6,7 @@
 #include "run/ItemAddHero.h"
 #include "run/MagnetController.h"
 #include "run/SkisController.h"
-#include "state/EconomyTables.h"
+#include "state/GameDatabase.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -239,8 +239,13 @@ private:
     }
 
     void BuildHeroes(ListCharacterUse& list) {
+        const GameDatabase* tables = GameDatabase::Instance();
+        if (!tables) {
+            engine::log::Warn("the hero table is not loaded: the catalogue has no heroes");
+            return;
+        }
         std::vector<int> heroTypesListed;
-        for (const EconomyTables::HeroPrice& row : EconomyTables::HeroRows()) {
+        for (const HeroData& row : tables->hero.HeroInfo) {
             const json* hero = FindHero(row.heroType);
             const json* cloth = FindCloth(row.id);
             if (!hero || !cloth) {
@@ -255,7 +260,7 @@ private:
         }
     }
 
-    engine::GameObject& BuildHero(const EconomyTables::HeroPrice& row, const json& hero, const json& cloth) {
+    engine::GameObject& BuildHero(const HeroData& row, const json& hero, const json& cloth) {
         engine::GameObject& root = world.CreateObject("Hero" + std::to_string(row.id), &templates->transform());
         auto& body = root.AddComponent<engine::Rigidbody>();
         const json bodyData = heroTemplate.value("body", json::object());

@@ -28,7 +28,8 @@ public:
         std::map<std::string, engine::Ref<engine::GameObject>> items;
     };
 
-    // Builds the catalogue into `world`, reading from the world's assets folder.
+    // Builds the catalogue into `world`, reading from the world's assets folder and the loaded
+    // tables (GameDatabase).
     static Built Build(engine::World& world);
 };
 

@@ -3,8 +3,10 @@
 // report then). For now it records the reports it is given; the missions themselves, their
 // progress and toasts come with the meta-game.
 
+#include "state/NewMissionDatabase.h"
 #include "state/SingletonBehaviour.h"
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -21,6 +23,10 @@ public:
 
     std::vector<Report> reports;
     std::vector<int> collectItemReports;
+
+    // ---- current missions (read by Modules::CheckMissionRed)
+    // The player's current missions, a Clone of the mission table; none before they are set up.
+    std::optional<NewMissionDatabaseTable> currentNewMission;
 };
 
 }  // namespace qv

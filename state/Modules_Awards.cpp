@@ -3,7 +3,7 @@
 #include "state/Modules.h"
 
 #include "online/ServerSaveData.h"
-#include "state/EconomyTables.h"
+#include "state/GameDatabase.h"
 #include "state/GameHost.h"
 #include "state/SaveLoadData.h"
 
@@ -60,9 +60,22 @@ std::string ProfileText(std::string_view key, std::string_view fallback) {
     return text.empty() ? std::string(fallback) : text;
 }
 
+// The loaded tables; none (logged once) before the start-up has loaded them.
+const GameDatabase* Tables() {
+    const GameDatabase* tables = GameDatabase::Instance();
+    if (!tables) engine::log::WarnOnce("the data tables are not loaded; their rows count as none");
+    return tables;
+}
+
 // A random whole number at least round(range.x) and below round(range.y).
 int DrawBelow(const glm::vec2& range) {
     return GameHost::Random().Range(engine::mathf::RoundToInt(range.x), engine::mathf::RoundToInt(range.y));
+}
+
+const std::vector<BagData>& TableBagRows() {
+    static const std::vector<BagData> none;
+    const GameDatabase* tables = Tables();
+    return tables ? tables->bag.BagInfo : none;
 }
 
 }  // namespace
@@ -153,10 +166,10 @@ void Modules::InitBag() {
         }
         // The damaged text stays in the profile until the next change of the bag is saved.
         engine::log::Warn("the saved bag could not be read; the bag table's rows are used");
-        bag.Clone(EconomyTables::BagRows());
+        bag.Clone(TableBagRows());
         return;
     }
-    bag.Clone(EconomyTables::BagRows());
+    bag.Clone(TableBagRows());
     SaveBagData();
 }
 
@@ -194,7 +207,9 @@ void Modules::AddFrameIcon(int id) {
 
 std::vector<int>& Modules::GetUnlockHeadIconList() {
     unlockHead.clear();
-    for (const EconomyTables::HeadFrameRow& row : EconomyTables::HeadFrameRows()) {
+    const GameDatabase* tables = Tables();
+    if (!tables) return unlockHead;
+    for (const HeadFrameData& row : tables->headframe.HeadFrameInfo) {
         if (row.type != 1) continue;
         int clothId = 0;
         const char* first = row.name.data();

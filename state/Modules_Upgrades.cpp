@@ -4,7 +4,7 @@
 
 #include "meta/MissionManager.h"
 #include "run/SkisController.h"
-#include "state/EconomyTables.h"
+#include "state/GameDatabase.h"
 #include "state/GameHost.h"
 #include "state/SaveLoadData.h"
 #include "state/Util.h"
@@ -126,10 +126,10 @@ glm::vec2 Modules::GetTimeItemUseNext(TypeItems codeItem) {
 
 bool Modules::CheckMissionRed() {
     if (!listTextRequire.empty() && listTextColect.size() == listTextRequire.size()) return true;
-    MissionManager* missions = MissionManager::Instance();
-    if (!missions) return false;
-    // The current mission rows come with the daily missions; until then none is finished.
-    return false;
+    const MissionManager* missions = MissionManager::Instance();
+    if (!missions || !missions->currentNewMission) return false;
+    const auto& rows = missions->currentNewMission->NewMissionInfo;
+    return std::any_of(rows.begin(), rows.end(), [](const NewMissionData& row) { return row.prog == 1; });
 }
 
 bool Modules::CheckHeroOrSkisRed() { return CheckCanBuySkis() || CheckAllHeroCanBuy(); }
@@ -156,7 +156,8 @@ bool Modules::CheckAllHeroCanBuy() {
 
 bool Modules::CheckCanBuyOneHero(int heroId) {
     if (Owns(heroId)) return false;
-    const auto row = EconomyTables::FindHeroCloth(heroId);
+    const GameDatabase* tables = GameDatabase::Instance();
+    const HeroData* row = tables ? tables->FindHeroCloth(heroId) : nullptr;
     if (!row || row->unlockId < 0) return false;
     if (GetEveryItemCount(row->unlockId) < row->unlockCount) return false;
     return row->unlockCondition == 0 || Owns(row->unlockCondition);

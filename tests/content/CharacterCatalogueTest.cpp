@@ -6,6 +6,7 @@
 #include "run/MagnetController.h"
 #include "run/SkisController.h"
 #include "state/Extend.h"
+#include "state/GameDatabase.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
 
@@ -44,6 +45,7 @@ class CharacterCatalogueTest : public test::GameTest {
 protected:
     void SetUp() override {
         sandbox.World().paths().assetsDir = QV_SOURCE_DIR "/assets";
+        sandbox.World().CreateObject("GameDatabase").AddComponent<GameDatabase>().Init();
         built = CharacterCatalogue::Build(sandbox.World());
         sandbox.Driver().StepFrame();  // Start publishes the lists
     }

@@ -1,7 +1,9 @@
 #include "state/Modules.h"
 
+#include "meta/MissionManager.h"
 #include "online/ServerSaveData.h"
 #include "run/SkisController.h"
+#include "state/GameDatabase.h"
 #include "state/SaveLoadData.h"
 #include "state/Util.h"
 #include "tests/support/game/GameSandbox.h"
@@ -27,6 +29,7 @@ class EconomyTest : public test::GameTest {
 protected:
     void SetUp() override {
         sandbox.World().paths().assetsDir = QV_SOURCE_DIR "/assets";
+        sandbox.World().CreateObject("GameDatabase").AddComponent<GameDatabase>().Init();
         cloud = &sandbox.World().CreateObject("CloudSave").AddComponent<ServerSaveData>();
         M::bag.BagInfo = {{1, 20006, 0}, {2, 20007, 0}, {3, 20008, 2}, {4, 20009, 0}, {5, 20010, 0}};
     }
@@ -531,6 +534,18 @@ TEST_F(EconomyTest, CheckMissionRedAnswersForACompleteLetterWord) {
     M::listTextColect = {"Q", "U", "I"};
     EXPECT_FALSE(M::CheckMissionRed());
     M::listTextColect.push_back("L");
+    EXPECT_TRUE(M::CheckMissionRed());
+}
+
+TEST_F(EconomyTest, CheckMissionRedAnswersForAFinishedMissionNotYetClaimed) {
+    EXPECT_FALSE(M::CheckMissionRed());  // no mission manager
+    auto& missions = sandbox.World().CreateObject("Missions").AddComponent<MissionManager>();
+    EXPECT_FALSE(M::CheckMissionRed());  // no missions set up yet
+    missions.currentNewMission.emplace();
+    missions.currentNewMission->NewMissionInfo.resize(3);
+    missions.currentNewMission->NewMissionInfo[0].prog = -1;  // claimed
+    EXPECT_FALSE(M::CheckMissionRed());
+    missions.currentNewMission->NewMissionInfo[2].prog = 1;
     EXPECT_TRUE(M::CheckMissionRed());
 }
 
