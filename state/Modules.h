@@ -482,7 +482,8 @@ public:
     // Stops the object's own source, if it has one, whatever it plays.
     static void StopAudioClipLoop(const std::shared_ptr<const engine::AudioClip>& audio, engine::Transform& tran);
 
-    // ---- awards, bag, unlocks, upgrades and checks (Modules_Awards.cpp, Modules_Upgrades.cpp)
+    // ---- awards, bag, unlocks, upgrades, checks and worn models (Modules_Awards.cpp,
+    // Modules_Upgrades.cpp, Modules_Models.cpp)
     // One item-id space: 10001 coins, 10002 keys, 10003 hoverboards, 10004 head starts, 10005
     // score boosters, 20006-20010 bag items, 30001-39999 hero cloths, 50001-59999 head icons and
     // frames, 60001-69999 chest boxes (opened by their page, not here).
@@ -539,6 +540,16 @@ public:
     // Time left in the current daily event window as HH:MM:SS; empty outside both windows.
     static std::string GetActiveCountDown();
     static void InitGameCount();
+
+    // Attaches a copy of the item or board model `itemAdd`, named `nameItem`, to the bone of the
+    // hero `tran` that the model's first attach record for `codeBody` names (the first descendant
+    // of that name, depth first), at the record's local place and angles, its scale multiplied by
+    // the record's factors when `autoScale`. The copy of "Cable" shows its "SpeedEffect" only
+    // while skisSkillHeadStart is set. Null, attaching nothing, without a record or bone.
+    static engine::GameObject* SetModelUseItem(engine::Transform& tran, std::string_view codeBody,
+                                               const engine::GameObject& itemAdd, std::string_view nameItem, bool autoScale);
+    // Destroys the first descendant of `tran` named `nameItem`, depth first, if there is one.
+    static void RemoveModelUseItem(engine::Transform& tran, std::string_view nameItem);
 };
 
 }  // namespace qv

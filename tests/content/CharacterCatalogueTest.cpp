@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,60 @@ TEST_F(CharacterCatalogueTest, EveryWornItemAttachesToABoneOfEveryHeroBody) {
     EXPECT_EQ(built.items.at("Magnet")->GetComponent<MagnetController>()->typeMagnet, TypeMagnet::magnet);
     EXPECT_EQ(built.items.at("ShoeLeft")->GetComponent<MagnetController>()->typeMagnet, TypeMagnet::sneaker);
     ASSERT_NE(built.items.at("Cable")->transform().Find("SpeedEffect"), nullptr);
+}
+
+class AttachTest : public CharacterCatalogueTest {
+protected:
+    engine::GameObject& Hero(int clothId) {
+        for (const CharacterCloth& cloth : Modules::listHeroCloth) {
+            if (cloth.id == clothId) return sandbox.World().Instantiate(*cloth.model);
+        }
+        throw std::runtime_error("no cloth");
+    }
+};
+
+TEST_F(AttachTest, AnItemIsAttachedToItsBoneUnderItsNameAndRemovedByName) {
+    engine::GameObject& hero = Hero(30001);
+    const std::string body = hero.GetComponent<HeroController>()->codeBody;
+    const engine::GameObject& magnetTemplate = *built.items.at("Magnet");
+    const SetupItemBody& record = *magnetTemplate.GetComponent<ItemAddHero>()->Find(body);
+
+    engine::GameObject* magnet = Modules::SetModelUseItem(hero.transform(), body, magnetTemplate, "Magnet", true);
+    ASSERT_NE(magnet, nullptr);
+    EXPECT_EQ(magnet->name(), "Magnet");
+    EXPECT_EQ(magnet->transform().parent()->gameObject().name(), record.nameBoneAdd);
+    EXPECT_EQ(magnet->transform().localPosition(), record.localPoint);
+    EXPECT_TRUE(magnet->activeInHierarchy());
+
+    EXPECT_EQ(Modules::SetModelUseItem(hero.transform(), "X99", magnetTemplate, "Magnet", true), nullptr);
+
+    Modules::RemoveModelUseItem(hero.transform(), "Magnet");
+    sandbox.Driver().StepFrame();
+    EXPECT_EQ(Extend::FindInAllChild(hero.transform(), "Magnet"), nullptr);
+}
+
+TEST_F(AttachTest, TheHoverbikeShowsItsSpeedEffectOnlyUnderTheBoardHeadStart) {
+    engine::GameObject& hero = Hero(30003);
+    const std::string body = hero.GetComponent<HeroController>()->codeBody;
+    for (const bool headStart : {false, true}) {
+        Modules::skisSkillHeadStart = headStart;
+        engine::GameObject* bike = Modules::SetModelUseItem(hero.transform(), body, *built.items.at("Cable"), "Cable", true);
+        ASSERT_NE(bike, nullptr);
+        EXPECT_EQ(bike->transform().Find("SpeedEffect")->gameObject().activeSelf(), headStart);
+    }
+}
+
+TEST_F(AttachTest, TheSpareBoardLeavesTheBackWhileABoardIsRidden) {
+    Modules::totalSkis = 3;
+    engine::GameObject& hero = Hero(30002);
+    const std::string body = hero.GetComponent<HeroController>()->codeBody;
+    engine::Transform* spare = Extend::FindInAllChild(hero.transform(), "SpareSkis");
+    ASSERT_NE(spare, nullptr);
+    sandbox.Driver().StepFor(0.05);  // a few physics steps
+    EXPECT_TRUE(spare->gameObject().activeSelf());
+    ASSERT_NE(Modules::SetModelUseItem(hero.transform(), body, *Modules::listSkisUse[2], "Skis", true), nullptr);
+    sandbox.Driver().StepFor(0.05);
+    EXPECT_FALSE(spare->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "run/AddChangeMesh.h"
 #include "run/ChangeMeshHoverboard.h"
 #include "run/CheckActiveMain.h"
 #include "run/CheckUseSkis.h"
@@ -85,6 +86,15 @@ TEST_F(ModelDressingTest, TheSegmentPoolFollowsTheMainObjectsVisibility) {
     EXPECT_TRUE(pool.activeSelf());
     main.SetActive(false);
     EXPECT_FALSE(pool.activeSelf());
+}
+
+TEST_F(ModelDressingTest, AnExtraChildIsCopiedOnceWhenTheModelStarts) {
+    engine::GameObject& extra = world().CreateObject("Extra");
+    engine::GameObject& model = world().CreateObject("Model");
+    model.AddComponent<AddChangeMesh>().objectCheck = extra;
+    sandbox.Driver().StepFrames(3);
+    ASSERT_EQ(model.transform().childCount(), 1);
+    EXPECT_EQ(model.transform().GetChild(0)->gameObject().name(), "Extra(Clone)");
 }
 
 TEST_F(ModelDressingTest, TheCataloguePublishesItsListsAndSurvivesSceneLoads) {
