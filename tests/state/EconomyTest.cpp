@@ -49,6 +49,15 @@ protected:
 
 // ------------------------------------------------------------ grants across the id space
 
+// A sum over every balance, bag count and unlock list, which any grant would change.
+int Everything() {
+    int sum = M::totalCoin + M::totalKey + M::totalSkis + M::totalHeadStart + M::totalScoreBooster;
+    for (const BagData& row : M::bag.BagInfo) sum += row.count;
+    return sum + static_cast<int>(M::listHeroClothUnlock.size() + M::unlockFrame.size());
+}
+
+constexpr int kUnchanged = INT_MIN;  // the balance after the grant equals the one before
+
 struct GrantCase {
     const char* what;
     int id;
@@ -80,16 +89,27 @@ TEST_F(EconomyTest, AddBagItemGrantsEveryKindOfItemById) {
          "unlockFrameList", "50008;50012", "FrameIcon"},
         {"cloth", 30005, 2, [] { M::listHeroClothUnlock = {30001}; },
          [] { return static_cast<int>(M::listHeroClothUnlock.size()); }, 2, "listHeroClothUnlock", "30001;30005", "Heros"},
-        {"chest box: not granted here", 60001, 1, [] {}, [] { return M::GetEveryItemCount(60001); }, 0, "", "", ""},
-        {"board icon id: no kind", 40001, 1, [] {}, [] { return M::GetEveryItemCount(40001); }, 0, "", "", ""},
+        // The ends of the cloth and frame ranges.
+        {"last cloth id", 39999, 1, [] { M::listHeroClothUnlock = {30001}; },
+         [] { return M::listHeroClothUnlock.back(); }, 39999, "listHeroClothUnlock", "30001;39999", "Heros"},
+        {"first head icon id", 50001, 1, [] { M::unlockFrame = {50008}; }, [] { return M::unlockFrame.back(); }, 50001,
+         "unlockFrameList", "50008;50001", "FrameIcon"},
+        // Ids of no kind, just outside the ranges, change no balance or list.
+        {"chest box: not granted here", 60001, 1, [] {}, Everything, kUnchanged, "", "", ""},
+        {"board icon id", 40001, 1, [] {}, Everything, kUnchanged, "", "", ""},
+        {"below the coin id", 10000, 1, [] {}, Everything, kUnchanged, "", "", ""},
+        {"past the score booster id", 10006, 1, [] {}, Everything, kUnchanged, "", "", ""},
+        {"past the bag ids", 20011, 1, [] {}, Everything, kUnchanged, "", "", ""},
+        {"past the frame ids", 60000, 1, [] {}, Everything, kUnchanged, "", "", ""},
     };
     for (const GrantCase& c : cases) {
         SCOPED_TRACE(c.what);
         M::bag.BagInfo[2].count = 2;
         const std::size_t markedBefore = cloud->ChangedKeys().size();
         c.prepare();
+        const int before = c.balance();
         M::AddBagItem(c.id, c.addCount);
-        EXPECT_EQ(c.balance(), c.expected);
+        EXPECT_EQ(c.balance(), c.expected == kUnchanged ? before : c.expected);
         if (*c.savedKey) {
             const std::string saved = Saved(c.savedKey);
             if (c.savedText.empty()) {
@@ -251,6 +271,18 @@ TEST_F(EconomyTest, InitGameCountReadsSavedCountersAndKeepsDefaultsForEmptyTexts
     M::InitGameCount();
     EXPECT_EQ(M::tryCount, 2);
     EXPECT_EQ(M::currentGameCount, 11);
+}
+
+class EconomyWithoutTablesTest : public test::GameTest {};
+
+TEST_F(EconomyWithoutTablesTest, NothingBreaksBeforeTheTablesAreLoaded) {
+    M::InitBag();
+    EXPECT_TRUE(M::bag.BagInfo.empty());
+    EXPECT_EQ(M::GetEveryItemCount(20008), 0);
+    M::totalCoin = 1'000'000;
+    EXPECT_FALSE(M::CheckCanBuyOneHero(30003));
+    M::listHeroClothUnlock = {30001};
+    EXPECT_TRUE(M::GetUnlockHeadIconList().empty());
 }
 
 // ------------------------------------------------------------ the integer parser of saved texts
