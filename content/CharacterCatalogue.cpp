@@ -168,8 +168,8 @@ private:
     std::vector<SetupItemBody> RecordsForEveryBody(const json& attach) const {
         std::vector<SetupItemBody> records;
         for (const std::string& code : bodyCodes) {
-            records.emplace_back(code, Text(attach, "bone"), Vec3(attach, "localPoint", glm::vec3(0.0f)),
-                                 Vec3(attach, "localAngle", glm::vec3(0.0f)), Vec3(attach, "localScale", glm::vec3(1.0f)));
+            records.push_back({code, Text(attach, "bone"), Vec3(attach, "localPoint", glm::vec3(0.0f)),
+                               Vec3(attach, "localAngle", glm::vec3(0.0f)), Vec3(attach, "localScale", glm::vec3(1.0f))});
         }
         return records;
     }

@@ -24,9 +24,21 @@ public:
     std::vector<Report> reports;
     std::vector<int> collectItemReports;
 
-    // ---- current missions (read by Modules::CheckMissionRed)
+    // ---- current missions
     // The player's current missions, a Clone of the mission table; none before they are set up.
+    // Rows carry prog 0 while running, 1 when finished and not claimed, -1 when claimed.
     std::optional<NewMissionDatabaseTable> currentNewMission;
+
+    // The first current mission whose `type` equals `type` (2: the collect-item mission); null
+    // when there is none or the missions are not set up.
+    NewMissionData* FindMissionByType(int type) {
+        if (!currentNewMission) return nullptr;
+        for (NewMissionData& mission : currentNewMission->NewMissionInfo) {
+            if (mission.type == type) return &mission;
+        }
+        return nullptr;
+    }
+    // ---- end of current missions
 };
 
 }  // namespace qv

@@ -1,29 +1,18 @@
 #pragma once
-// How a worn item or board is attached to one hero body: the bone under the hero model and the
-// copy's local place, angles (degrees) and scale factors.
+// Where an item model sits on one hero body: the bone it hangs from and its local placement.
 
 #include <glm/vec3.hpp>
 
 #include <string>
-#include <utility>
 
 namespace qv {
 
 struct SetupItemBody final {
-    SetupItemBody() = default;
-    SetupItemBody(std::string codeBodyInput, std::string nameBoneAddInput, const glm::vec3& localPointInput,
-                  const glm::vec3& localAngleInput, const glm::vec3& localScaleInput)
-        : codeBody(std::move(codeBodyInput)),
-          nameBoneAdd(std::move(nameBoneAddInput)),
-          localPoint(localPointInput),
-          localAngle(localAngleInput),
-          localScale(localScaleInput) {}
-
-    std::string codeBody;
-    std::string nameBoneAdd;
+    std::string codeBody;     // the hero body code this entry is for
+    std::string nameBoneAdd;  // the bone to attach to, searched below the hero
     glm::vec3 localPoint{0.0f};
-    glm::vec3 localAngle{0.0f};
-    glm::vec3 localScale{1.0f};
+    glm::vec3 localAngle{0.0f};  // Euler angles in degrees
+    glm::vec3 localScale{1.0f};  // multiplies the copy's own scale, axis by axis
 };
 
 }  // namespace qv

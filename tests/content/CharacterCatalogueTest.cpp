@@ -42,6 +42,14 @@ void Colours(engine::Transform& object, std::vector<glm::vec4>& out) {
     for (int i = 0; i < object.childCount(); ++i) Colours(*object.GetChild(i), out);
 }
 
+// The first attach record of a model for a body code, or null.
+const SetupItemBody* RecordFor(const ItemAddHero& attach, const std::string& codeBody) {
+    for (const SetupItemBody& entry : attach.setupItem) {
+        if (entry.codeBody == codeBody) return &entry;
+    }
+    return nullptr;
+}
+
 class CharacterCatalogueTest : public test::GameTest {
 protected:
     void SetUp() override {
@@ -172,7 +180,7 @@ TEST_F(CharacterCatalogueTest, EveryWornItemAttachesToABoneOfEveryHeroBody) {
         ASSERT_NE(attach, nullptr) << model->name();
         for (const CharacterCloth& cloth : Modules::listHeroCloth) {
             const auto* hero = cloth.model->GetComponent<HeroController>();
-            const SetupItemBody* record = attach->Find(hero->codeBody);
+            const SetupItemBody* record = RecordFor(*attach, hero->codeBody);
             ASSERT_NE(record, nullptr) << model->name() << " on " << hero->codeBody;
             EXPECT_NE(Extend::FindInAllChild(hero->aniHero->transform(), record->nameBoneAdd), nullptr) << record->nameBoneAdd;
         }
@@ -196,16 +204,16 @@ TEST_F(AttachTest, AnItemIsAttachedToItsBoneUnderItsNameAndRemovedByName) {
     engine::GameObject& hero = Hero(30001);
     const std::string body = hero.GetComponent<HeroController>()->codeBody;
     const engine::GameObject& magnetTemplate = *built.items.at("Magnet");
-    const SetupItemBody& record = *magnetTemplate.GetComponent<ItemAddHero>()->Find(body);
+    const SetupItemBody& record = *RecordFor(*magnetTemplate.GetComponent<ItemAddHero>(), body);
 
-    engine::GameObject* magnet = Modules::SetModelUseItem(hero.transform(), body, magnetTemplate, "Magnet", true);
+    engine::GameObject* magnet = Modules::SetModelUseItem(hero.transform(), body, &magnetTemplate, "Magnet", true);
     ASSERT_NE(magnet, nullptr);
     EXPECT_EQ(magnet->name(), "Magnet");
     EXPECT_EQ(magnet->transform().parent()->gameObject().name(), record.nameBoneAdd);
     EXPECT_EQ(magnet->transform().localPosition(), record.localPoint);
     EXPECT_TRUE(magnet->activeInHierarchy());
 
-    EXPECT_EQ(Modules::SetModelUseItem(hero.transform(), "X99", magnetTemplate, "Magnet", true), nullptr);
+    EXPECT_EQ(Modules::SetModelUseItem(hero.transform(), "X99", &magnetTemplate, "Magnet", true), nullptr);
 
     Modules::RemoveModelUseItem(hero.transform(), "Magnet");
     sandbox.Driver().StepFrame();
@@ -217,7 +225,7 @@ TEST_F(AttachTest, TheHoverbikeShowsItsSpeedEffectOnlyUnderTheBoardHeadStart) {
     const std::string body = hero.GetComponent<HeroController>()->codeBody;
     for (const bool headStart : {false, true}) {
         Modules::skisSkillHeadStart = headStart;
-        engine::GameObject* bike = Modules::SetModelUseItem(hero.transform(), body, *built.items.at("Cable"), "Cable", true);
+        engine::GameObject* bike = Modules::SetModelUseItem(hero.transform(), body, built.items.at("Cable").Get(), "Cable", true);
         ASSERT_NE(bike, nullptr);
         EXPECT_EQ(bike->transform().Find("SpeedEffect")->gameObject().activeSelf(), headStart);
     }
@@ -231,7 +239,7 @@ TEST_F(AttachTest, TheSpareBoardLeavesTheBackWhileABoardIsRidden) {
     ASSERT_NE(spare, nullptr);
     sandbox.Driver().StepFor(0.05);  // a few physics steps
     EXPECT_TRUE(spare->gameObject().activeSelf());
-    ASSERT_NE(Modules::SetModelUseItem(hero.transform(), body, *Modules::listSkisUse[2], "Skis", true), nullptr);
+    ASSERT_NE(Modules::SetModelUseItem(hero.transform(), body, Modules::listSkisUse[2].Get(), "Skis", true), nullptr);
     sandbox.Driver().StepFor(0.05);
     EXPECT_FALSE(spare->gameObject().activeSelf());
 }
