@@ -96,6 +96,7 @@ MeshPassFrame GlSceneRenderer::PassFrameFor(World& world, const Camera& camera, 
     // The world is left-handed with the road running along +z: the sun stands above and behind
     // the camera, a little to the right, so the faces a chasing camera sees are lit.
     pass.light.direction = {-0.3f, -1.0f, 0.5f};
+    pass.clockwiseFront = true;
     pass.view = camera.worldToCameraMatrix();
     pass.projection = camera.projectionMatrix();
     if (const RenderSettings* settings = RenderSettings::Find(world)) {

@@ -98,6 +98,7 @@ void MeshPass::Begin(const MeshPassFrame& frame) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    glFrontFace(frame.clockwiseFront ? GL_CW : GL_CCW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program->Use();
@@ -137,6 +138,7 @@ void MeshPass::Draw(const GpuMesh& mesh, const glm::mat4& model, const MeshSurfa
 }
 
 void MeshPass::End() {
+    glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
