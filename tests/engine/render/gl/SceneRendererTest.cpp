@@ -1,10 +1,12 @@
 // The GL scene renderer on built scenes: cameras with culling masks, the curved-world bend, the UI
 // pass (fills, masks, sprites, pictures, texts) and the freeze overlay, read back as pixels.
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorldController.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FreezeOverlay.h"
@@ -158,6 +160,35 @@ TEST_F(SceneRendering, BendXMinusOneCarriesAFarBoxLeftOnlyWhileTheControllerIsOn
     EXPECT_LE(bent, straight - 20.0f);
     EXPECT_GE(bent, straight - 30.0f);
     EXPECT_NEAR(off, straight, 1.0f);
+}
+
+TEST_F(SceneRendering, ALightmapReplacesTheSunAndAMissingOneFallsBackToIt) {
+    AddCamera("main", {}, {0, 0, 0, 1});
+    GameObject& wall = world.CreateObject("wall");
+    wall.transform().SetPosition({0, 0, 5});
+    MeshRenderer& r = wall.AddComponent<MeshRenderer>();
+    r.mesh = Mesh::Quad(glm::vec2(4.0f));
+    r.lightmapIndex = 0;
+    // Scale 0 reads one texel everywhere: u 0.25 and v 0.5 are pixel (32, 64) of the 128-pixel icon.
+    r.lightmapScaleOffset = {0.0f, 0.0f, 0.25f, 0.5f};
+    RenderSettings& settings = RenderSettings::Of(world);
+    settings.ambientLight = glm::vec4(0.35f);
+    settings.lightmaps = {{"icon_coin", "", ""}};
+
+    int width = 0, height = 0, channels = 0;
+    const std::string file = std::string(QV_GENERATED_DIR) + "/sprites/icon_coin.png";
+    stbi_uc* png = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(png, nullptr) << file;
+    const stbi_uc* texel = png + (64 * width + 32) * 4;
+    const glm::u8vec4 baked{texel[0], texel[1], texel[2], 255};
+    stbi_image_free(png);
+    EXPECT_TRUE(Near(Render().At(128, 128), baked, 4));
+
+    log::Capture capture;
+    settings.lightmaps = {{"no_such_lightmap", "", ""}};
+    // Lit by the sun instead: 0.35 ambient + 0.8 * 0.432 = 0.695 of white, 177.
+    EXPECT_TRUE(Near(Render().At(128, 128), {177, 177, 177, 255}, 4));
+    EXPECT_TRUE(capture.Contains("no_such_lightmap"));
 }
 
 TEST_F(SceneRendering, AHalfFilledImageIsCutByItsMask) {
