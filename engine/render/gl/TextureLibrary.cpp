@@ -15,7 +15,7 @@ std::unique_ptr<GpuTexture> LoadPng(const std::filesystem::path& file) {
     stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
     if (!pixels) {
         const char* reason = stbi_failure_reason();
-        log::Warn("sprite {} cannot be loaded ({}); images using it draw their colour only", file.string(),
+        log::Warn("texture {} cannot be loaded ({}); what uses it is drawn without it", file.string(),
                   reason ? reason : "unknown");
         return nullptr;
     }
