@@ -9,6 +9,11 @@ function(qv_project_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(QV_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12's optimiser reports std::string copies inside libstdc++ as overlapping (a known false
+    # positive at -O2 and above); it stays a warning so a release build is not stopped by it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
     if(QV_SANITIZE)
       # GCC warns about false positives of -Wmaybe-uninitialized under the sanitizers.
       target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
