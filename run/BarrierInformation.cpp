@@ -1,0 +1,5 @@
+#include "run/BarrierInformation.h"
+
+void BarrierInformation::Start() {
+    if (!parentBarrier) parentBarrier = gameObject();
+}

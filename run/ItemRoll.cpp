@@ -1,0 +1,7 @@
+#include "run/ItemRoll.h"
+
+// The optional animator ("Idle"/"Play") joins when the animation layer is in.
+void ItemRoll::Update() {
+    if (!startRoll) return;
+    transform().Rotate(glm::vec3(1.0f, 0.0f, 0.0f), MoveSpeed * time().deltaTime);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// ItemRoll: the rolling part of a boulder or a log. Rolls about its own x axis while startRoll is set.
+
+#include "engine/core/World.h"
+
+class ItemRoll final : public engine::ComponentOf<ItemRoll> {
+public:
+    bool startRoll = false;
+    float MoveSpeed = -300.0f;  // degrees per second about the part's own x axis
+
+    void Update() override;
+};
