@@ -2,6 +2,7 @@
 #include "engine/core/ApplicationRunner.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/HeadlessFrontEnd.h"
+#include "engine/render/gl/SdlFrontEnd.h"
 
 #include <filesystem>
 #include <iostream>
@@ -31,11 +32,15 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage();
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << "quil-vantor: the window front end is not built yet; run with --headless --frames N\n";
-        return 1;
-    }
-    engine::HeadlessFrontEnd frontEnd(*options.frames);
     engine::ApplicationRunner runner(options, SetUpGame);
-    return runner.Run(frontEnd, ExecutablePath(argc > 0 ? argv[0] : nullptr), QV_SOURCE_DIR);
+    const auto executable = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    if (options.headless) {
+        engine::HeadlessFrontEnd frontEnd(*options.frames);
+        return runner.Run(frontEnd, executable, QV_SOURCE_DIR);
+    }
+    engine::gl::SdlFrontEndOptions windowOptions;
+    windowOptions.frames = options.frames;
+    windowOptions.screenshot = options.screenshot;
+    engine::gl::SdlFrontEnd window(windowOptions);
+    return runner.Run(window, executable, QV_SOURCE_DIR);
 }

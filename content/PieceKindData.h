@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace qv {
+
 struct PieceKindData {
     std::string name;
     bool isBarrier = false;  // has a barrierType: a BarrierController root with colliders
@@ -35,3 +37,5 @@ struct PieceKindData {
     std::string objectName;  // name of the root when it must be a particular one ("PreTrafficLight")
     std::string colour = "#ffffff";
 };
+
+}  // namespace qv

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace qv {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -313,3 +315,5 @@ std::string SegmentLibrary::ItemColour(std::string_view itemType) const {
     const auto found = itemColours.find(itemType);
     return found == itemColours.end() ? std::string("#ffffff") : found->second;
 }
+
+}  // namespace qv

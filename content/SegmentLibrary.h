@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qv {
+
 class SegmentLibrary final {
 public:
     // Reads <assets>/segments/scenes.json, the template files it lists and pieces.json.
@@ -56,3 +58,5 @@ private:
     void ReadTemplates(const std::string& text, const std::string& fileName);
     void DropUnknownCodes();
 };
+
+}  // namespace qv

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+
 struct SegmentPieceData {
     std::string kind;
     std::vector<int> lanes;   // -1, 0, +1; one collider per lane under one root
@@ -21,3 +23,5 @@ struct SegmentPieceData {
     int count = 0;         // coinGroup: coins in the group
     float roofLength = 0.0f;
 };
+
+}  // namespace qv

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace qv {
+
 engine::GameObject& SegmentTemplateBuilder::Build(engine::World& world, const SegmentTemplateData& data,
                                                   engine::Transform* parent) const {
     engine::GameObject& root = world.CreateObject(data.code, parent);
@@ -253,3 +255,5 @@ engine::GameObject& SegmentTemplateBuilder::AddBox(engine::World& world, std::st
     box.SetLayer(layer);
     return box;
 }
+
+}  // namespace qv

@@ -23,6 +23,8 @@
 
 #include "engine/core/World.h"
 
+namespace qv {
+
 class SegmentTemplateBuilder final {
 public:
     explicit SegmentTemplateBuilder(const SegmentLibrary& library) : library(library) {}
@@ -56,3 +58,5 @@ private:
 
     const SegmentLibrary& library;
 };
+
+}  // namespace qv

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+
 struct SegmentTemplateData {
     std::string code;
     float length = 50.0f;
@@ -23,3 +25,5 @@ struct SegmentTemplateData {
     std::vector<CoinLineData> insteadCoinLines;
     std::string sourceFile;  // for log lines
 };
+
+}  // namespace qv

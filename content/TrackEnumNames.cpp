@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace qv {
+
 namespace {
 
 constexpr std::array<std::string_view, 26> kTypeItemNames = {
@@ -45,3 +47,5 @@ std::optional<TypeBarrier> TrackEnumNames::ParseTypeBarrier(std::string_view nam
 std::optional<TypeFalling> TrackEnumNames::ParseTypeFalling(std::string_view name) {
     return Parse<TypeFalling>(kTypeFallingNames, name);
 }
+
+}  // namespace qv

@@ -2,10 +2,12 @@
 // The names under which segment data writes the track's enumerations, and back.
 
 #include "run/BarrierInformation.h"
-#include "run/TypeItems.h"
+#include "state/TypeItems.h"
 
 #include <optional>
 #include <string_view>
+
+namespace qv {
 
 class TrackEnumNames final {
 public:
@@ -15,3 +17,5 @@ public:
     static std::optional<TypeBarrier> ParseTypeBarrier(std::string_view name);
     static std::optional<TypeFalling> ParseTypeFalling(std::string_view name);
 };
+
+}  // namespace qv

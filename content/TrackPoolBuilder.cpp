@@ -4,6 +4,8 @@
 
 #include "run/CreatePoolTerrains.h"
 
+namespace qv {
+
 CreatePoolTerrains& TrackPoolBuilder::Build(engine::World& world, const SegmentLibrary& library) {
     engine::World::CreationBatch batch(world);
     engine::GameObject& holder = world.CreateObject("SegmentTemplates");
@@ -20,3 +22,5 @@ CreatePoolTerrains& TrackPoolBuilder::Build(engine::World& world, const SegmentL
     for (const auto& scene : library.scenes) pool.listSceneTerrain.emplace_back(scene.codes);
     return pool;
 }
+
+}  // namespace qv

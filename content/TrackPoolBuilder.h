@@ -7,6 +7,8 @@
 
 #include "engine/core/World.h"
 
+namespace qv {
+
 class CreatePoolTerrains;
 
 class TrackPoolBuilder final {
@@ -14,3 +16,5 @@ public:
     // The pool component on its object "PoolTerrains" (kept across scene loads).
     static CreatePoolTerrains& Build(engine::World& world, const SegmentLibrary& library);
 };
+
+}  // namespace qv

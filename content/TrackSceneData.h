@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+
 struct TrackSceneData {
     std::string name;
     std::vector<std::string> codes;
 };
+
+}  // namespace qv

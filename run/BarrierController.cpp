@@ -3,6 +3,8 @@
 #include "run/ItemInformation.h"
 #include "run/ItemRoll.h"
 
+namespace qv {
+
 // The tutorial, game-state, take-off and flight gates read the game-state record and join
 // CallStart with it, as do the per-step motions; until then every obstacle is armed as in play.
 void BarrierController::CallStart() {
@@ -49,3 +51,5 @@ void BarrierController::ArmPickupsOnTop() {
         if (auto* item = t.GetChild(i)->gameObject().GetComponent<ItemInformation>()) item->CallStart();
     }
 }
+
+}  // namespace qv

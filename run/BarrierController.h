@@ -12,6 +12,8 @@
 
 #include <glm/vec3.hpp>
 
+namespace qv {
+
 class BarrierController final : public engine::ComponentOf<BarrierController> {
 public:
     float ShowDistance = 50.0f;  // z at or below which a kind other than None starts to move
@@ -42,3 +44,5 @@ private:
     void ArmSubstitute();
     void ArmPickupsOnTop();
 };
+
+}  // namespace qv

@@ -6,6 +6,8 @@
 
 #include "engine/core/World.h"
 
+namespace qv {
+
 // An obstacle's own behaviour (BarrierController::barrierType).
 enum class BarrierType {
     None = 0,        // still, or a vehicle that drives toward the hero
@@ -61,3 +63,5 @@ public:
     void Start() override;
     void DeclareRefs(engine::RefVisitor& v) override { v(parentBarrier); }
 };
+
+}  // namespace qv

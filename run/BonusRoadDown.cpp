@@ -1,5 +1,7 @@
 #include "run/BonusRoadDown.h"
 
+namespace qv {
+
 void BonusRoadDown::OnEnable() {
     statusRun = false;
     CancelInvoke(&BonusRoadDown::StartTrap);
@@ -58,3 +60,5 @@ void BonusRoadDown::MoveParent(float dy) {
     p.y += dy;
     moved->transform().SetPosition(p);
 }
+
+}  // namespace qv

@@ -6,6 +6,8 @@
 
 #include <glm/vec2.hpp>
 
+namespace qv {
+
 class BonusRoadDown final : public engine::ComponentOf<BonusRoadDown> {
 public:
     engine::Ref<engine::GameObject> parentTran;  // the object that moves
@@ -41,3 +43,5 @@ public:
 private:
     void MoveParent(float dy);
 };
+
+}  // namespace qv

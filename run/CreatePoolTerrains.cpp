@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+namespace qv {
+
 namespace {
 
 constexpr std::array<std::string_view, 4> kHallCodes = {"C00", "A00", "HStart", "PStart"};
@@ -113,3 +115,5 @@ const engine::GameObject* CreatePoolTerrains::TemplateForPosition(int scene, int
     engine::log::Error("segment pool: scene {} position {}: no template has code \"{}\"", scene, position, code);
     return nullptr;
 }
+
+}  // namespace qv

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qv {
+
 class CreatePoolTerrains final : public engine::ComponentOf<CreatePoolTerrains> {
 public:
     // Set by the scene (content): every segment template, in template order.
@@ -60,3 +62,5 @@ private:
     engine::GameObject& CreateInstance(const engine::GameObject& source);
     const engine::GameObject* TemplateForPosition(int scene, int position) const;
 };
+
+}  // namespace qv

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+namespace qv {
+
 // Gates by game state, tutorial, flight and kind (and the letter and mission models) read the
 // game-state record and join CallStart with it; until then every pickup is armed as in play.
 void ItemInformation::CallStart() {
@@ -84,3 +86,5 @@ void ItemInformation::SetChildrenActive(bool active) {
     const engine::Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(active);
 }
+
+}  // namespace qv

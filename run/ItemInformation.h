@@ -9,10 +9,12 @@
 
 #include "engine/core/World.h"
 
-#include "run/TypeItems.h"
+#include "state/TypeItems.h"
 
 #include <string>
 #include <vector>
+
+namespace qv {
 
 class ItemInformation final : public engine::ComponentOf<ItemInformation> {
 public:
@@ -53,3 +55,5 @@ private:
     void Spin();
     void SetChildrenActive(bool active);
 };
+
+}  // namespace qv

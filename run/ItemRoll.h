@@ -3,6 +3,8 @@
 
 #include "engine/core/World.h"
 
+namespace qv {
+
 class ItemRoll final : public engine::ComponentOf<ItemRoll> {
 public:
     bool startRoll = false;
@@ -10,3 +12,5 @@ public:
 
     void Update() override;
 };
+
+}  // namespace qv

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace qv {
+
 class ListCodeTerrain final {
 public:
     ListCodeTerrain() = default;
@@ -13,3 +15,5 @@ public:
 
     std::vector<std::string> listTerrain;
 };
+
+}  // namespace qv

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace qv {
+
 class ListUseTerrain final {
 public:
     ListUseTerrain() = default;
@@ -16,3 +18,5 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> listTerrain;
 };
+
+}  // namespace qv

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+namespace qv {
+
 namespace {
 
 bool IsContent(const engine::GameObject& go) {
@@ -176,3 +178,5 @@ void TerrainInformation::SortObjects(std::vector<engine::Ref<engine::GameObject>
         }
     }
 }
+
+}  // namespace qv

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+
 class TerrainInformation final : public engine::ComponentOf<TerrainInformation> {
 public:
     // --- set by the template
@@ -77,3 +79,5 @@ private:
     void ResetDisplay(std::size_t index);
     static void SortObjects(std::vector<engine::Ref<engine::GameObject>>& list);
 };
+
+}  // namespace qv

@@ -33,6 +33,10 @@ std::variant<LaunchOptions, std::string> CommandLine::Parse(int argc, const char
         if (name == "--headless" || name == "--help" || name == "-h") {
             if (inlineValue) return "option " + std::string(name) + " takes no value";
             (name == "--headless" ? options.headless : options.help) = true;
+        } else if (name == "--screenshot") {
+            const auto file = value();
+            if (!file || file->empty()) return "option --screenshot needs a file name";
+            options.screenshot = std::filesystem::path(std::string(*file));
         } else if (name == "--data-dir" || name == "--assets-dir") {
             const auto dir = value();
             if (!dir || dir->empty()) return "option " + std::string(name) + " needs a folder";
@@ -47,15 +51,18 @@ std::variant<LaunchOptions, std::string> CommandLine::Parse(int argc, const char
         }
     }
     if (options.headless && !options.frames && !options.help) return "--headless needs --frames N";
+    if (options.headless && options.screenshot) return "--screenshot needs the window (leave out --headless)";
     return options;
 }
 
 std::string CommandLine::Usage() {
-    return "usage: quil-vantor [--data-dir DIR] [--assets-dir DIR] [--headless --frames N]\n"
+    return "usage: quil-vantor [--data-dir DIR] [--assets-dir DIR] [--frames N] [--screenshot FILE] [--headless]\n"
            "  --data-dir DIR    profile, settings and log (default $XDG_DATA_HOME/quil-vantor)\n"
            "  --assets-dir DIR  the game's data (default: found beside the executable)\n"
            "  --headless        no window and no sound: N frames of 1/60 s, as fast as possible\n"
-           "  --frames N        quit after N frames\n";
+           "  --frames N        quit after N frames\n"
+           "  --screenshot FILE write the window's last frame as a PNG when the game ends\n"
+           "without --headless the game opens a window (720 x 1280), which needs a display\n";
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 //   --assets-dir DIR    where the shipped data is
 //   --headless          no window, no sound; needs --frames
 //   --frames N          run N frames (N >= 1), then quit
+//   --screenshot FILE   in the window: write the last frame as a PNG
 //   --help              print the usage
 // Options also take the form --name=value. Anything else is an error, with a message saying what.
 

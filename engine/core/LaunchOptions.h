@@ -16,6 +16,8 @@ struct LaunchOptions final {
     bool headless = false;
     // Frames to run before quitting; none: until the game or the player quits.
     std::optional<std::int64_t> frames;
+    // In the window: write the last frame shown as a PNG here when the loop ends.
+    std::optional<std::filesystem::path> screenshot;
     bool help = false;
 };
 

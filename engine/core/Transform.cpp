@@ -71,11 +71,29 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::SetLocalRotation(const glm::quat& q) { localRot = glm::normalize(q); }
+void Transform::Moved() const { owner.world().NoteTransformChanged(); }
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    localPos = p;
+    Moved();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+    localScl = s;
+    Moved();
+}
+
+void Transform::SetLocalRotation(const glm::quat& q) {
+    localRot = glm::normalize(q);
+    Moved();
+}
 
 glm::vec3 Transform::localEulerAngles() const { return rotation::EulerAngles(localRot); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRot = rotation::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRot = rotation::Euler(degrees);
+    Moved();
+}
 
 glm::vec3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
@@ -83,6 +101,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
     localPos = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
+    Moved();
 }
 
 glm::quat Transform::rotation() const {
@@ -91,6 +110,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
     localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * q : q);
+    Moved();
 }
 
 glm::vec3 Transform::eulerAngles() const { return rotation::EulerAngles(rotation()); }

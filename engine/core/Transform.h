@@ -49,13 +49,13 @@ public:
 
     // --- local values
     const glm::vec3& localPosition() const { return localPos; }
-    void SetLocalPosition(const glm::vec3& p) { localPos = p; }
+    void SetLocalPosition(const glm::vec3& p);
     const glm::quat& localRotation() const { return localRot; }
     void SetLocalRotation(const glm::quat& q);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScl; }
-    void SetLocalScale(const glm::vec3& s) { localScl = s; }
+    void SetLocalScale(const glm::vec3& s);
 
     // --- world values
     glm::vec3 position() const;
@@ -95,6 +95,10 @@ public:
 private:
     friend class World;
     friend class GameObject;
+
+    // Tells the world that a pose changed (World::transformRevision), so caches of world poses
+    // (physics shapes) know to refresh.
+    void Moved() const;
 
     GameObject& owner;
     Transform* parentTransform = nullptr;

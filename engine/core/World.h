@@ -134,6 +134,12 @@ public:
     void RunPendingStarts();
     bool inFrame() const { return stepping; }
 
+    // Grows whenever any transform's pose or parent changes. Caches of world poses (the physics
+    // shapes) compare it to know whether they are still current.
+    std::uint64_t transformRevision() const { return transformRev; }
+    // Grows whenever an object changes parent (a body's colliders are those below it).
+    std::uint64_t hierarchyRevision() const { return hierarchyRev; }
+
     // ---------------------------------------------------------------- services
     template <class T, class... Args> T& AddService(Args&&... args);
     template <class T> T* GetService() const;
@@ -187,6 +193,11 @@ private:
     const std::vector<Transform*>& RootTransforms() const { return roots; }
     bool HooksDeferred() const { return batchDepth > 0; }
     static bool IsDying(const Component& c) { return c.dead; }
+    void NoteTransformChanged() { ++transformRev; }
+    void NoteHierarchyChanged() {
+        ++hierarchyRev;
+        ++transformRev;
+    }
     // Brings hook state in line with activation: at once, or at the end of the creation batch.
     void HooksDue(GameObject& object);
     void HooksDue(Component& component);
@@ -224,6 +235,8 @@ private:
     RoutineRunner routines{clock};
     std::uint64_t nextInstanceId = 1;
     std::uint64_t nextAddedOrder = 1;
+    std::uint64_t transformRev = 0;
+    std::uint64_t hierarchyRev = 0;
     int batchDepth = 0;
     std::vector<Ref<GameObject>> deferredHooks;
     bool stepping = false;

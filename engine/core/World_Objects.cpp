@@ -210,6 +210,7 @@ void World::Reparent(Transform& transform, Transform* newParent, bool worldPosit
     const glm::quat rotation = transform.rotation();
     const glm::vec3 scale = transform.lossyScale();
 
+    NoteHierarchyChanged();
     auto& oldSiblings = transform.parentTransform ? transform.parentTransform->children : roots;
     std::erase(oldSiblings, &transform);
     transform.parentTransform = newParent;

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <set>
 
+using namespace qv;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -15,6 +15,8 @@
 
 #include <filesystem>
 
+using namespace qv;
+
 namespace {
 
 constexpr float kTolerance = 1e-4f;

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <set>
 
+using namespace qv;
+
 namespace {
 
 constexpr float kTolerance = 1e-6f;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qv;
+
 namespace {
 
 class SegmentContents : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include "tests/support/FrameDriver.h"
 
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,17 +57,43 @@ void FrameDriver::SetScreenSize(int width, int height) {
     target->screen().height = height;
 }
 
+engine::Input& FrameDriver::input() { return target->AddService<engine::Input>(); }
+
 namespace {
-void InputNotBuilt(const char* what) {
-    ADD_FAILURE() << "FrameDriver::" << what << ": input injection needs the input service, not built yet";
+std::optional<engine::KeyCode> KeyOrFail(std::string_view key) {
+    const auto code = engine::KeyCodeFromName(key);
+    if (!code) ADD_FAILURE() << "FrameDriver: no key named '" << key << "'";
+    return code;
 }
 }  // namespace
 
-void FrameDriver::KeyDown(std::string_view) { InputNotBuilt("KeyDown"); }
-void FrameDriver::KeyUp(std::string_view) { InputNotBuilt("KeyUp"); }
-void FrameDriver::PointerDown(int, glm::vec2) { InputNotBuilt("PointerDown"); }
-void FrameDriver::PointerMove(int, glm::vec2) { InputNotBuilt("PointerMove"); }
-void FrameDriver::PointerUp(int, glm::vec2) { InputNotBuilt("PointerUp"); }
-void FrameDriver::TypeText(std::string_view) { InputNotBuilt("TypeText"); }
+void FrameDriver::KeyDown(std::string_view key) {
+    if (const auto code = KeyOrFail(key)) input().QueueKeyDown(*code);
+}
+void FrameDriver::KeyUp(std::string_view key) {
+    if (const auto code = KeyOrFail(key)) input().QueueKeyUp(*code);
+}
+void FrameDriver::PointerDown(int pointerId, glm::vec2 screenPosition) { input().QueuePointerDown(pointerId, screenPosition); }
+void FrameDriver::PointerMove(int pointerId, glm::vec2 screenPosition) { input().QueuePointerMove(pointerId, screenPosition); }
+void FrameDriver::PointerUp(int pointerId, glm::vec2 screenPosition) { input().QueuePointerUp(pointerId, screenPosition); }
+void FrameDriver::TypeText(std::string_view text) { input().QueueText(text); }
+
+void FrameDriver::Tap(glm::vec2 screenPosition) {
+    PointerDown(0, screenPosition);
+    StepFrame();
+    PointerUp(0, screenPosition);
+    StepFrame();
+}
+
+void FrameDriver::Drag(glm::vec2 from, glm::vec2 to, int moveFrames) {
+    PointerDown(0, from);
+    StepFrame();
+    for (int i = 1; i <= moveFrames; ++i) {
+        PointerMove(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)));
+        StepFrame();
+    }
+    PointerUp(0, to);
+    StepFrame();
+}
 
 }  // namespace qv::test

@@ -1,9 +1,10 @@
 #pragma once
 // Drives a World frame by frame for tests: builds a scene, steps frames at a fixed frame time, sets
-// the wall clock, the time zone and the screen, pauses, freezes, and (once the input service
-// exists) injects keys, pointers and text. Tests never sleep: time passes only through Step.
+// the wall clock, the time zone and the screen, pauses, freezes, and injects keys, pointers
+// and text. Tests never sleep: time passes only through Step.
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 #include <glm/vec2.hpp>
 
@@ -56,14 +57,20 @@ public:
     void Freeze() { target->Freeze(); }
     void Thaw() { target->Thaw(); }
 
-    // --- input injection: the input service (engine/input) fills these in. Until it exists they
-    // fail the calling test with a clear message rather than silently doing nothing.
+    // --- input injection, through the world's engine::Input service (added when missing). Events
+    // are taken at the next frame's begin. Key names as engine/input/KeyCode.h lists them; an
+    // unknown name fails the calling test. Positions are screen pixels, y up.
     void KeyDown(std::string_view key);
     void KeyUp(std::string_view key);
     void PointerDown(int pointerId, glm::vec2 screenPosition);
     void PointerMove(int pointerId, glm::vec2 screenPosition);
     void PointerUp(int pointerId, glm::vec2 screenPosition);
     void TypeText(std::string_view text);
+    // A press in one frame and the release in the next (two frames stepped).
+    void Tap(glm::vec2 screenPosition);
+    // Press, `moveFrames` frames of even moves toward `to`, release: moveFrames + 2 frames stepped.
+    void Drag(glm::vec2 from, glm::vec2 to, int moveFrames);
+    engine::Input& input();
 
 private:
     std::unique_ptr<engine::World> owned;

@@ -27,6 +27,10 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, fs::path("/tmp/d"));
     EXPECT_EQ(o.assetsDir, fs::path("/tmp/a"));
+    EXPECT_FALSE(o.screenshot);
+    const auto window = ParseArgs({"--frames=3", "--screenshot", "/tmp/shot.png"});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(window)) << std::get<std::string>(window);
+    EXPECT_EQ(std::get<LaunchOptions>(window).screenshot, fs::path("/tmp/shot.png"));
     const auto plain = ParseArgs({});
     ASSERT_TRUE(std::holds_alternative<LaunchOptions>(plain));
     EXPECT_FALSE(std::get<LaunchOptions>(plain).headless);
@@ -42,6 +46,8 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithAMessage) {
         {{"--headless"}, "needs --frames"},
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--headless=yes", "--frames", "1"}, "takes no value"},
+        {{"--screenshot"}, "--screenshot needs a file name"},
+        {{"--headless", "--frames", "1", "--screenshot", "a.png"}, "--screenshot needs the window"},
     };
     for (const auto& [args, message] : cases) {
         const auto parsed = ParseArgs(args);

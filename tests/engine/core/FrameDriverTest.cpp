@@ -40,11 +40,9 @@ TEST(FrameDriver, TimeZoneFollowsTzAndIsRestoredAfterwards) {
     tzset();
 }
 
-TEST(FrameDriver, InputInjectionFailsLoudlyUntilTheInputServiceExists) {
+TEST(FrameDriver, AnUnknownKeyNameFailsTheTestRatherThanPressingNothing) {
     FrameDriver driver;
-    EXPECT_NONFATAL_FAILURE(driver.KeyDown("Space"), "input service");
-    EXPECT_NONFATAL_FAILURE(driver.PointerDown(0, {10, 10}), "input service");
-    EXPECT_NONFATAL_FAILURE(driver.TypeText("abc"), "input service");
+    EXPECT_NONFATAL_FAILURE(driver.KeyDown("Spacebar"), "no key named 'Spacebar'");
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+#include <array>
+#include <cstddef>
+
+namespace engine::gl {
+
+GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices)
+    : count(static_cast<int>(indices.size())) {
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, colour)));
+    glBindVertexArray(0);
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+std::unique_ptr<GpuMesh> GpuMesh::Box(const glm::vec3& size, const glm::vec4& colour) {
+    const glm::vec3 h = size * 0.5f;
+    // Each face: its outward normal and two axes spanning it, chosen so that the corners below
+    // wind counter-clockwise seen from outside.
+    struct Face {
+        glm::vec3 normal, u, v;
+    };
+    const std::array<Face, 6> faces{{
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+        {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+    }};
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const Face& f : faces) {
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        const std::array<glm::vec2, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+        for (const glm::vec2& c : corners) {
+            vertices.push_back({(f.normal + f.u * c.x + f.v * c.y) * h, f.normal, colour});
+        }
+        for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    }
+    return std::make_unique<GpuMesh>(vertices, indices);
+}
+
+void GpuMesh::Draw() const {
+    glBindVertexArray(vertexArray);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::gl

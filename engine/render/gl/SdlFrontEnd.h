@@ -1,0 +1,89 @@
+#pragma once
+// The window front end: an SDL2 window with an OpenGL 3.3 core context, portrait 720 x 1280 by
+// default, resizable and high-DPI aware. Each frame (see FrontEnd):
+//   BeginFrame  empties last frame's events, polls SDL (window state, input into events()), ends
+//               the loop on a close or after --frames N, applies the world's frame rate and
+//               vertical sync, sleeps to the target rate, keeps world.screen() at the drawable's
+//               size, clears the drawable, and hands the input over (HandOffInput);
+//   the world steps (its renderer draws in OnDraw);
+//   EndFrame    writes the screenshot after the last frame when one was asked for, then presents.
+// Focus lost or minimised raises application pause; focus regained or restored raises resume;
+// closing the window raises pause, then ends the loop. Screen sleep is left to the system.
+
+#include "engine/core/FrontEnd.h"
+#include "engine/render/gl/FramePacer.h"
+#include "engine/render/gl/GlWindow.h"
+#include "engine/render/gl/PixelImage.h"
+#include "engine/render/gl/WindowEventQueue.h"
+
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+union SDL_Event;
+
+namespace engine::gl {
+
+struct SdlFrontEndOptions final {
+    GlWindowOptions window;
+    // Run this many frames, then end the loop.
+    std::optional<std::int64_t> frames;
+    // Write the last frame shown here as a PNG.
+    std::optional<std::filesystem::path> screenshot;
+    // Sleep to the world's target frame rate. Tests and benchmarks turn it off to run flat out.
+    bool paceFrames = true;
+    // What the drawable shows where nothing is drawn.
+    glm::vec4 clearColour{0.08f, 0.09f, 0.11f, 1.0f};
+};
+
+class SdlFrontEnd final : public FrontEnd {
+public:
+    explicit SdlFrontEnd(SdlFrontEndOptions options);
+    ~SdlFrontEnd() override;
+
+    bool Open(World& world) override;
+    bool BeginFrame(World& world, double& frameSeconds) override;
+    void EndFrame(World& world) override;
+    void Close(World& world) override;
+
+    // This frame's input and resize events, from BeginFrame to the next BeginFrame.
+    WindowEventQueue& events() { return frameEvents; }
+    // Null before Open and after Close.
+    GlWindow* window() const { return glWindow.get(); }
+    std::int64_t framesRun() const { return frameCount; }
+    // The last frame read back for the screenshot (empty until then).
+    const PixelImage& lastScreenshot() const { return shot; }
+
+private:
+    void PollEvents(World& world);
+    void HandleWindowEvent(World& world, const SDL_Event& event);
+    void RecordInput(const SDL_Event& event);
+    glm::vec2 ToDrawable(float windowX, float windowY) const;
+    void ApplySettings(World& world);
+    void UpdateScreen(World& world);
+    void Pause(World& world);
+    void Resume(World& world);
+    // Where this frame's events go to the input service (engine::Input, when the world has one):
+    // the one place the window's input enters the engine. Keys the game knows (repeats left out),
+    // the left mouse button as pointer 0, finger n as pointer n + 1, committed text. The events
+    // also stay in events() for the frame (the input method's composition is only there).
+    void HandOffInput(World& world);
+    bool IsLastFrame() const { return options.frames && frameCount >= *options.frames; }
+
+    SdlFrontEndOptions options;
+    std::unique_ptr<GlWindow> glWindow;
+    WindowEventQueue frameEvents;
+    FramePacer pacer;
+    PixelImage shot;
+    std::int64_t frameCount = 0;
+    std::uint64_t lastFrameTicks = 0;  // SDL performance counter at the previous BeginFrame
+    int appliedSwapInterval = -1;
+    bool closing = false;
+    bool pausedByWindow = false;
+    bool screenshotWritten = false;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,47 @@
+#pragma once
+// Texts rendered to textures, kept by everything that decides their pixels (TextRequest: string,
+// font chain, pixel size, colour, alignment), so a text shown every frame is laid out and
+// rasterised once. The least recently used texture goes when the cache holds `capacity` of them.
+
+#include "engine/render/gl/FontLibrary.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/TextLayout.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace engine::gl {
+
+class TextCache final {
+public:
+    static constexpr std::size_t kDefaultCapacity = 512;
+
+    explicit TextCache(FontLibrary& fonts, std::size_t capacity = kDefaultCapacity)
+        : fonts(fonts), capacity(capacity) {}
+
+    // The text's texture (null for a text with no pixels: empty, or no fonts). Valid until the
+    // next call of Get. Needs a current GL context.
+    const GpuTexture* Get(const TextRequest& request);
+    std::size_t size() const { return entries.size(); }
+    FontLibrary& fontLibrary() { return fonts; }
+
+private:
+    struct Entry {
+        std::unique_ptr<GpuTexture> texture;
+        std::uint64_t lastUse = 0;
+    };
+    // text, chain, pixel size, colour as 0xRRGGBBAA, alignment
+    using Key = std::tuple<std::string, std::string, int, std::uint32_t, int>;
+    static Key KeyOf(const TextRequest& request);
+    void EvictOldest();
+
+    FontLibrary& fonts;
+    std::size_t capacity;
+    std::map<Key, Entry> entries;
+    std::uint64_t useCounter = 0;
+};
+
+}  // namespace engine::gl

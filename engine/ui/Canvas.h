@@ -1,0 +1,56 @@
+#pragma once
+// Canvas: the root of a UI tree. Its rectangle fills the screen; its units are chosen so that the
+// reference resolution (720 x 1280, portrait) maps onto the screen, matched between width and
+// height by `matchWidthOrHeight` (0 width, 1 height, in between blended in log space). The game's
+// canvases match the height: on 1080 x 2340 one canvas unit is 2340 / 1280 = 1.828 pixels and the
+// canvas is 1080 / 1.828 = 590.8 units wide, where matching the width would give 1.5 pixels per
+// unit and 1560 units of height. The screen is read on every call, so a resize rescales at once.
+//
+// A canvas is bound to a camera through a Ref<ViewSource> (the render layer's Camera implements
+// it): the canvas is a plane `planeDistance` in front of that camera, so UI points convert to and
+// from world points. With no camera, world conversions use screen pixels as world units.
+//
+// Root canvases draw in `sortingOrder` (higher on top; equal orders in tree order). A canvas below
+// another canvas is part of its parent's tree.
+
+#include "engine/core/World.h"
+#include "engine/ui/CameraView.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class Canvas final : public ComponentOf<Canvas> {
+public:
+    glm::vec2 referenceResolution{720.0f, 1280.0f};
+    float matchWidthOrHeight = 1.0f;
+    int sortingOrder = 0;
+    float planeDistance = 100.0f;
+    Ref<ViewSource> camera;
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The canvas in canvas units: the screen divided by the scale factor.
+    glm::vec2 size() const;
+    glm::vec2 screenSize() const;
+    bool isRootCanvas() const;
+
+    glm::vec2 ScreenToCanvasPoint(glm::vec2 screenPoint) const { return screenPoint / scaleFactor(); }
+    glm::vec2 CanvasToScreenPoint(glm::vec2 canvasPoint) const { return canvasPoint * scaleFactor(); }
+    // Through the camera; see CameraView for the screen point's z.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screenPoint) const;
+    // A world point to the canvas point it shows at (the world behind the UI, seen by the camera).
+    glm::vec2 WorldToCanvasPoint(const glm::vec3& world) const;
+    // A canvas point to the world point on the canvas plane.
+    glm::vec3 CanvasToWorldPoint(glm::vec2 canvasPoint) const;
+
+    void DeclareRefs(RefVisitor& v) override { v(camera); }
+
+protected:
+    // Makes sure the world routes pointers to UI (adds the UiSystem service).
+    void Awake() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Rect Graphic::screenRect() const {
+    const RectTransform* r = rectTransform();
+    return r ? r->screenRect() : Rect{};
+}
+
+std::optional<Rect> Graphic::ScreenClipRect() const {
+    std::optional<Rect> clip;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        const GameObject& object = t->gameObject();
+        const RectMask* mask = object.GetComponent<RectMask>();
+        const RectTransform* r = object.GetComponent<RectTransform>();
+        if (!mask || !mask->enabled() || !r) continue;
+        const Rect maskRect = r->screenRect();
+        clip = clip ? clip->Intersect(maskRect) : maskRect;
+    }
+    return clip;
+}
+
+bool Graphic::IsHitAt(glm::vec2 screenPoint) const {
+    if (!isActiveAndEnabled() || !rectTransform()) return false;
+    if (!screenRect().Contains(screenPoint)) return false;
+    const auto clip = ScreenClipRect();
+    return !clip || clip->Contains(screenPoint);
+}
+
+}  // namespace engine

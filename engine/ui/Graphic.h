@@ -1,0 +1,39 @@
+#pragma once
+// Graphic: the base of what the canvas draws (Image, Text). It carries the colour (RGBA, 0..1) and
+// whether the pointer can hit it (`raycastTarget`). It draws and can be hit only while its object is
+// active in the hierarchy and the component is enabled. Where it draws is its object's
+// RectTransform; what clips it is every enabled RectMask at or above it (ScreenClipRect).
+
+#include "engine/animation/AlphaTarget.h"
+#include "engine/core/World.h"
+#include "engine/ui/Rect.h"
+
+#include <glm/vec4.hpp>
+
+#include <optional>
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Component, public AlphaTarget {
+public:
+    // Animation alpha keys fade the graphic through its colour's alpha.
+    void SetAlpha(float alpha) override { color.a = alpha; }
+
+    glm::vec4 color{1.0f};
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const;
+    Rect screenRect() const;
+    // The intersection of the masks above, in screen pixels; none when no mask clips it.
+    std::optional<Rect> ScreenClipRect() const;
+    // Drawn (active and enabled) and inside both its rectangle and its clip at this screen point.
+    bool IsHitAt(glm::vec2 screenPoint) const;
+
+protected:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+};
+
+}  // namespace engine

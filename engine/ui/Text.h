@@ -1,0 +1,40 @@
+#pragma once
+// Text: a string drawn in its rectangle. The string keeps its rich-text colour tags as written
+// (see RichText); `Runs()` gives the renderer the styled pieces. With `richText` off the tags are
+// shown as written. The font is an entry of the game's font list (see Font); the size is in canvas
+// units. Shadow and gradient are flags with their colours: a gradient runs from `color` at the top
+// to `gradientEndColor` at the bottom.
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Text final : public ComponentOf<Text, Graphic> {
+public:
+    Text() { raycastTarget = false; }  // captions do not catch the pointer unless asked to
+
+    std::string text;
+    Font font;
+    int fontSize = 28;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool richText = true;
+    bool shadow = false;
+    glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 shadowOffset{1.0f, -1.0f};
+    bool gradient = false;
+    glm::vec4 gradientEndColor{1.0f};
+
+    // What shows: the string without its tags (with them, when rich text is off).
+    std::string PlainText() const;
+    std::vector<TextRun> Runs() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The analytics sender, a component single instance. Events go to the analytics client given
+// to it, or else to the embedded one of its world. Nothing is sent on the platform versions 21,
+// 22 and 27 (Modules::androidVersion), where the analytics client is not used.
+
+#include "clients/analytics/AnalyticsClient.h"
+#include "state/SingletonBehaviour.h"
+
+#include <string>
+
+namespace qv {
+
+class FirebaseManager final : public SingletonBehaviour<FirebaseManager> {
+public:
+    void UseClient(clients::AnalyticsClient& analytics) { client = &analytics; }
+
+    // "SaveMeEvent" with one integer parameter named `type`, value 1.
+    void SendSaveMeEvent(const std::string& type);
+    // "UseItem" with the texts "ItemType" = `itemType` and "ItemCount" = `count`.
+    void SendUseItemEvent(const std::string& itemType, const std::string& count);
+
+    // Whether the platform version keeps analytics off (versions 21, 22 and 27).
+    static bool AnalyticsOff();
+
+private:
+    void Send(clients::AnalyticsEvent event);
+
+    clients::AnalyticsClient* client = nullptr;
+};
+
+}  // namespace qv

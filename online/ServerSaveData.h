@@ -1,0 +1,30 @@
+#pragma once
+// The cloud save: keeps the names of the cloud groups changed since the last upload (stored at
+// once as the JSON of a KeyClass under "RegisterKey", so a group marked before the app was
+// killed is still uploaded later). Uploading the groups is the cloud save's own work.
+
+#include "state/SingletonBehaviour.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class ServerSaveData final : public SingletonBehaviour<ServerSaveData> {
+public:
+    static constexpr std::string_view kRegisterKey = "RegisterKey";
+
+    // Marks `key` changed: appended and stored when it is not listed yet; nothing otherwise.
+    void RegisterSaveKey(const std::string& key);
+    const std::vector<std::string>& ChangedKeys() const { return changedKeys; }
+
+protected:
+    // Reads the groups still marked from an earlier session.
+    void Awake() override;
+
+private:
+    std::vector<std::string> changedKeys;
+};
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+#pragma once
+// How the game's static code (Modules, SaveLoadData, Util and the single instances, which the
+// game's design keeps as process-wide statics) reaches the running world and the platform: the
+// world's wall clock and random source, the preference store, the settings and the device id.
+//
+// Start-up binds them once (app/main or the loading scene); tests bind their own through the
+// fixture in tests/support/game/. Until something is bound, the game works on stand-ins so that
+// nothing crashes: the system clock, a random source seeded from it, an in-memory store (logged
+// once, since nothing saved there survives the process) and the built-in settings.
+//
+// This is the one place besides Modules that holds mutable statics; it holds references only,
+// and owns none of what it is bound to.
+
+#include <string>
+
+namespace engine {
+class PreferenceStore;
+class Random;
+class Settings;
+class WallClock;
+class World;
+}  // namespace engine
+
+namespace qv {
+
+class GameHost final {
+public:
+    GameHost() = delete;
+
+    // Binds the world whose clock and random source the game reads. Null unbinds.
+    static void BindWorld(engine::World* world);
+    static void BindStore(engine::PreferenceStore* store);
+    static void BindSettings(const engine::Settings* settings);
+    // The device's unique identifier (Application::DeviceUniqueIdentifier). Never logged.
+    static void BindDeviceId(std::string deviceId);
+    // Drops every binding (the test fixture's reset).
+    static void Unbind();
+
+    static engine::World* World();
+    static engine::WallClock& Clock();
+    static engine::Random& Random();
+    static engine::PreferenceStore& Store();
+    static const engine::Settings& Settings();
+    static const std::string& DeviceId();
+};
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#include "state/Modules.h"
+
+#include "state/GameHost.h"
+#include "state/SaveLoadData.h"
+
+#include "engine/device/Settings.h"
+
+namespace qv {
+
+#define QV_MODULES_DEFINE(type, name, ...) type Modules::name{__VA_ARGS__};
+QV_MODULES_FIELDS(QV_MODULES_DEFINE)
+#undef QV_MODULES_DEFINE
+
+std::string Modules::JoinUrl(std::string_view base, std::string_view path) {
+    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    return std::string(base) + "/" + std::string(path);
+}
+
+std::string Modules::ScoreServerLink(std::string_view script) {
+    return JoinUrl(GameHost::Settings().GetString(engine::settings::kScoreServerBaseAddress), script);
+}
+
+std::string Modules::StoreLink() {
+    const engine::Settings& settings = GameHost::Settings();
+    return JoinUrl(settings.GetString(engine::settings::kStoreAddress), "store/apps/details?id=") +
+           settings.GetString(engine::settings::kAppIdentifier) +
+           "&referrer=utm_source%3Dfbshare%26utm_campaign%3D{0}";
+}
+
+std::string Modules::FeaturePictureLink() {
+    return GameHost::Settings().GetString(engine::settings::kFeaturePictureAddress);
+}
+
+void Modules::ApplySettings() {
+    linkPost = ScoreServerLink("PostScoreQV.php");
+    linkGet = ScoreServerLink("GetScoreQV.php");
+    linkGetCountry = ScoreServerLink("GetScoreCountryQV.php");
+    linkGetDataMultiplayer = ScoreServerLink("GetDataMultiplayerQV.php");
+    linkGetMissions = ScoreServerLink("GetMissions.php");
+    linkGetChallenge = ScoreServerLink("GetChallenge.php");
+    linkIconGame = FeaturePictureLink();
+    linkGame = StoreLink();
+}
+
+void Modules::ResetToStaticDefaults() {
+#define QV_MODULES_RESET(type, name, ...) name = type{__VA_ARGS__};
+    QV_MODULES_FIELDS(QV_MODULES_RESET)
+#undef QV_MODULES_RESET
+    SaveLoadData::ResetToStaticDefaults();
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#include "tests/support/game/GameSandbox.h"
+
+#include "state/GameHost.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "state/SingleInstances.h"
+
+namespace qv::test {
+namespace {
+
+void ResetGameStatics() {
+    SingleInstances::ResetAll();
+    Modules::ResetToStaticDefaults();  // the save store's key included
+}
+
+}  // namespace
+
+GameSandbox::GameSandbox()
+    : storeFile(folder / "preferences.sqlite"), store(std::make_unique<engine::PreferenceStore>(storeFile)) {
+    GameHost::BindWorld(&driver.world());
+    GameHost::BindStore(store.get());
+    GameHost::BindSettings(&settings);
+    GameHost::BindDeviceId(std::string(kDeviceId));
+    ResetGameStatics();
+}
+
+GameSandbox::~GameSandbox() {
+    ResetGameStatics();
+    GameHost::Unbind();
+}
+
+void GameSandbox::CloseStore() {
+    GameHost::BindStore(nullptr);
+    store.reset();
+}
+
+void GameSandbox::ReopenStore() {
+    CloseStore();
+    store = std::make_unique<engine::PreferenceStore>(storeFile);
+    GameHost::BindStore(store.get());
+}
+
+void GameSandbox::UseDeviceId(std::string deviceId) {
+    GameHost::BindDeviceId(std::move(deviceId));
+    SaveLoadData::UseDeviceKey();
+}
+
+}  // namespace qv::test

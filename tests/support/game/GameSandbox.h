@@ -1,0 +1,61 @@
+#pragma once
+// A fresh game for one test (or benchmark): a world driven by a FrameDriver, a preference store
+// on a file in a temporary folder, the built-in settings and a fixed device id, all bound to
+// GameHost; Modules, the save store's key and every single instance set back to their static
+// defaults. Going away undoes all of it, so the next test starts as the process did.
+//
+//     class SaversTest : public qv::test::GameTest {};
+//     TEST_F(SaversTest, ...) { Modules::totalCoin = 5; Modules::SaveCoin(); ... sandbox.Store() ... }
+
+#include "tests/support/FrameDriver.h"
+#include "tests/support/TempFolder.h"
+
+#include "engine/device/Settings.h"
+#include "engine/storage/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qv::test {
+
+class GameSandbox final {
+public:
+    // 64 hexadecimal characters, as DeviceId derives them; the save key is its first 8.
+    static constexpr std::string_view kDeviceId = "3fa91c07d2e84b65a0c9e1f7b3d25a84c6e0f19b2d7a5c38e4f61b09a7d3c2e5";
+
+    GameSandbox();
+    ~GameSandbox();
+    GameSandbox(const GameSandbox&) = delete;
+    GameSandbox& operator=(const GameSandbox&) = delete;
+
+    FrameDriver& Driver() { return driver; }
+    engine::World& World() { return driver.world(); }
+    engine::PreferenceStore& Store() { return *store; }
+    engine::Settings& Settings() { return settings; }
+    const std::filesystem::path& StoreFile() const { return storeFile; }
+
+    // Closes the store file and opens it again, as a new process would.
+    void ReopenStore();
+    // Closes the store (for a child process to write the file alone); ReopenStore opens it.
+    void CloseStore();
+    // Binds another device id (the key of later copies comes from it, as after a new profile load).
+    void UseDeviceId(std::string deviceId);
+
+private:
+    TempFolder folder;
+    std::filesystem::path storeFile;
+    std::unique_ptr<engine::PreferenceStore> store;
+    engine::Settings settings;
+    FrameDriver driver;
+};
+
+// The gtest form: a sandbox per test.
+class GameTest : public ::testing::Test {
+protected:
+    GameSandbox sandbox;
+};
+
+}  // namespace qv::test
