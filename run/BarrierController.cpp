@@ -2,14 +2,41 @@
 
 #include "run/ItemInformation.h"
 #include "run/ItemRoll.h"
+#include "state/Modules.h"
 
 namespace qv {
 
-// The tutorial, game-state, take-off and flight gates read the game-state record and join
-// CallStart with it, as do the per-step motions; until then every obstacle is armed as in play.
+bool BarrierController::PassesArmingGates() const {
+    if (Modules::gameGuide == "YES") return false;
+    const auto takeOff = [this] { return transform().position().z - lengthBarrier / 2.0f > Modules::rangeTakeOff; };
+    switch (Modules::statusGame) {
+        case StatusGame::play: break;
+        case StatusGame::menu:
+        case StatusGame::start:
+        case StatusGame::flyScene:
+            if (!takeOff()) return false;
+            break;
+        default:
+            if (Modules::gameBranch == GameBranch::Pit) {
+                if (!takeOff()) return false;
+            } else if (Modules::statusGame == StatusGame::bonusEffect) {
+                if (!Modules::useBonus && !takeOff()) return false;
+            } else {
+                return false;
+            }
+    }
+    // On the jetpack or the hoverbike short obstacles are left out of a normal game.
+    const bool flying = Modules::useRocket || Modules::useCable;
+    return !(flying && lengthBarrier <= 3.0f && Modules::gameType == GameType::Normal);
+}
+
 void BarrierController::CallStart() {
     playAudio = false;
     canMove = true;
+    if (!PassesArmingGates()) {
+        gameObject().SetActive(false);
+        return;
+    }
     if (barrierType == BarrierType::None) {
         const int roll = world().random().Range(0, 100);
         if (roll >= percentShow) {
@@ -19,7 +46,10 @@ void BarrierController::CallStart() {
         }
     }
     if (barrierType == BarrierType::RockBoll || barrierType == BarrierType::Wood) {
-        if (auto* roller = GetComponentInChildren<ItemRoll>(true)) roller->startRoll = false;
+        if (auto* roller = GetComponentInChildren<ItemRoll>(true)) {
+            roller->startRoll = false;
+            Modules::StopAudioClipLoop(Modules::woodMove, transform());
+        }
     }
     ArmPickupsOnTop();
     if (listLights) listLights->SetActive(false);

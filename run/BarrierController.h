@@ -40,6 +40,8 @@ public:
     void DeclareRefs(engine::RefVisitor& v) override { v(objectOther, listLights); }
 
 private:
+    // The tutorial, game-state, take-off and flight tests; false: the obstacle stays hidden.
+    bool PassesArmingGates() const;
     // The substitute rule: show objectOther and arm what it carries.
     void ArmSubstitute();
     void ArmPickupsOnTop();

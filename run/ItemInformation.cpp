@@ -1,16 +1,64 @@
 #include "run/ItemInformation.h"
 
 #include "run/BarrierController.h"
+#include "state/Modules.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 namespace qv {
 
-// Gates by game state, tutorial, flight and kind (and the letter and mission models) read the
-// game-state record and join CallStart with it; until then every pickup is armed as in play.
+namespace {
+
+constexpr int kFirstCollectMission = 2001;  // collect-item missions 2001...: index into listMissions
+constexpr int kMaxMysteryBoxes = 3;
+
+}  // namespace
+
+bool ItemInformation::PassesArmingGates() const {
+    if (Modules::gameGuide == "YES") return false;
+    const auto takeOff = [this] { return transform().position().z > Modules::rangeTakeOff; };
+    switch (Modules::statusGame) {
+        case StatusGame::play: break;
+        case StatusGame::menu:
+        case StatusGame::start:
+        case StatusGame::flyScene:
+            if (!takeOff()) return false;
+            break;
+        default:
+            if (Modules::gameBranch == GameBranch::Pit) {
+                if (!takeOff()) return false;
+            } else if (Modules::statusGame == StatusGame::bonusEffect) {
+                if (!Modules::useBonus && !takeOff()) return false;
+            } else {
+                return false;
+            }
+    }
+    if ((Modules::useRocket || Modules::useCable) && !heightItem) return false;
+    switch (typeItem) {
+        case TypeItems::challenge:
+            return !Modules::dataChallengeUse.empty() && Modules::listTextColect.size() < Modules::listTextRequire.size();
+        case TypeItems::missions:
+            // The event window and the current type-2 mission come with the meta-game; until they
+            // are known no mission pickup shows.
+            return false;
+        case TypeItems::mysteryBox: return Modules::currentGameBoxCount <= kMaxMysteryBoxes;
+        default: return true;
+    }
+}
+
+const engine::GameObject* ItemInformation::MissionModelFor(int missionId) {
+    const long index = static_cast<long>(missionId) - kFirstCollectMission;
+    if (index < 0 || index >= static_cast<long>(Modules::listMissions.size())) return nullptr;
+    return Modules::listMissions[static_cast<std::size_t>(index)].model.Get();
+}
+
 void ItemInformation::CallStart() {
     beSetCoin = false;
     currentDelay = 0;
+    if (!PassesArmingGates()) {
+        gameObject().SetActive(false);
+        return;
+    }
     const int roll = world().random().Range(0, 100);
     if (roll < percentShow) {
         ShowArmed();
@@ -28,7 +76,32 @@ void ItemInformation::ShowArmed() {
         gameObject().SetActive(true);
         if (bag) bag->SetActive(true);
     }
+    if (typeItem == TypeItems::challenge) {
+        const std::size_t collected = Modules::listTextColect.size();
+        valueText = Modules::listTextRequire[collected];
+        indexText = static_cast<int>(collected);
+        const engine::GameObject* model = nullptr;
+        for (const auto& entry : Modules::listChallenge) {
+            if (entry.value == valueText) {
+                model = entry.model.Get();
+                break;
+            }
+        }
+        if (!model) {
+            gameObject().SetActive(false);
+            startNow = true;
+            return;
+        }
+        ShowModel(*model);
+    }
     startNow = true;
+}
+
+void ItemInformation::ShowModel(const engine::GameObject& model) {
+    if (meshShow) world().Destroy(*meshShow);
+    engine::GameObject& copy = world().Instantiate(model, &transform());
+    copy.transform().SetLocalPosition(glm::vec3(0.0f));
+    meshShow = copy;
 }
 
 void ItemInformation::ArmSubstitute() {

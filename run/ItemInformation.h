@@ -49,7 +49,13 @@ public:
 
     void DeclareRefs(engine::RefVisitor& v) override { v(objectOther, pointFllow, meshShow, bag); }
 
+    // The model of collect-item mission `missionId` (2001 is entry 0 of Modules::listMissions), or
+    // null when the id is out of the list's range: the pickup then goes without a model.
+    static const engine::GameObject* MissionModelFor(int missionId);
+
 private:
+    bool PassesArmingGates() const;
+    void ShowModel(const engine::GameObject& model);
     void ShowArmed();
     void ArmSubstitute();
     void Spin();

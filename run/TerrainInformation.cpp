@@ -2,6 +2,7 @@
 
 #include "run/BarrierController.h"
 #include "run/ItemInformation.h"
+#include "state/Modules.h"
 
 #include <string_view>
 #include <utility>
@@ -109,9 +110,7 @@ bool TerrainInformation::SpreadStep() {
     return true;
 }
 
-// The reduced-effects setting lives in the game-state record, which is not built yet: until it is,
-// the decoration always shows (the setting's default).
-bool TerrainInformation::ShowTwoSide() const { return true; }
+bool TerrainInformation::ShowTwoSide() const { return Modules::reducedEffect != 2; }
 
 void TerrainInformation::RestartAtOnce() {
     for (std::size_t i = 0; i < listInsteads.size(); ++i) ResetInstead(i);

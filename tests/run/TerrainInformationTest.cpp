@@ -3,7 +3,8 @@
 #include "run/ItemInformation.h"
 #include "run/TerrainInformation.h"
 
-#include "tests/support/FrameDriver.h"
+#include "state/Modules.h"
+#include "tests/support/game/GameSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,13 @@ using namespace qv;
 
 namespace {
 
-class SegmentContents : public ::testing::Test {
+class SegmentContents : public qv::test::GameTest {
 protected:
+    void SetUp() override {
+        Modules::gameGuide = "NO";
+        Modules::statusGame = StatusGame::play;
+    }
+
     engine::GameObject& Make(const std::string& name, engine::GameObject& parent) {
         return driver.world().CreateObject(name, &parent.transform());
     }
@@ -36,7 +42,7 @@ protected:
         return info;
     }
 
-    qv::test::FrameDriver driver;
+    qv::test::FrameDriver& driver = sandbox.Driver();
 };
 
 TEST_F(SegmentContents, ASpreadReArmHandlesTenStepsPerFrame) {
