@@ -89,7 +89,8 @@ void TerrainController::RecycleOne() {
         if (TerrainInformation* info = Info(first)) info->Restart(false);
     }
     listShowTerrain.erase(listShowTerrain.begin());
-    if (!AddByCurrentBranch(true)) {
+    // At the end of the bonus road nothing more is laid and the row runs out, as it should.
+    if (!AddByCurrentBranch(true) && !Modules::useBonus) {
         engine::log::WarnOnce("track: the recycle step laid nothing (scene " + std::to_string(indexScenesNow) + ")");
     }
 }
