@@ -10,7 +10,11 @@
 
 #include "run/BarrierInformation.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include <glm/vec3.hpp>
+
+#include <memory>
 
 namespace qv {
 
@@ -23,6 +27,7 @@ public:
     engine::Ref<engine::GameObject> objectOther;  // substitute armed when the obstacle does not show
     float farMoreHide = 0.0f;    // extra distance behind the hero before a None obstacle hides
     engine::Ref<engine::GameObject> listLights;   // off when armed, on with the horn
+    std::shared_ptr<const engine::AudioClip> audioHorn;
     int percentPlay = 100;       // chance in percent of horn and lights
     float distancePlay = 70.0f;  // z at or below which the horn is decided, once per arming
     bool statusPlay = false;     // the horn was decided since the last arming
@@ -32,6 +37,8 @@ public:
     bool canMove = false;    // a rising or falling stone has not settled yet
     glm::vec3 movePoint{0.0f};
 
+    void FixedUpdate() override;
+
     // Arms the obstacle; the caller has put it back at its starting place and shown it.
     void CallStart();
     // Stops the per-step behaviour; the caller hides the object.
@@ -40,6 +47,11 @@ public:
     void DeclareRefs(engine::RefVisitor& v) override { v(objectOther, listLights); }
 
 private:
+    void DriveVehicle(glm::vec3 p);
+    void Roll(glm::vec3 p, bool log);
+    void Rise(glm::vec3 p);
+    void Fall(glm::vec3 p);
+    void Settle(glm::vec3 p);
     // The tutorial, game-state, take-off and flight tests; false: the obstacle stays hidden.
     bool PassesArmingGates() const;
     // The substitute rule: show objectOther and arm what it carries.

@@ -1,7 +1,10 @@
 #include "run/ItemInformation.h"
 
 #include "run/BarrierController.h"
+#include "run/HighItemsController.h"
 #include "state/Modules.h"
+
+#include "engine/render/MeshRenderer.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -132,6 +135,20 @@ void ItemInformation::ResetItem() {
 void ItemInformation::FixedUpdate() {
     if (!startNow) return;
     Spin();
+    if (Modules::statusGame == StatusGame::play && transform().position().z <= -Modules::rangeHireBack) {
+        if (gameObject().activeSelf() && name() != "EndDoor") gameObject().SetActive(false);
+        return;
+    }
+    if (IsCoin() || heightItem) UpdateShowItems();
+}
+
+void ItemInformation::ApplyCoinMaterial() {
+    beSetCoin = true;
+    const engine::Transform& t = transform();
+    if (t.childCount() == 0 || t.GetChild(0)->childCount() == 0) return;
+    auto* renderer = t.GetChild(0)->GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>();
+    const auto& material = Modules::gameType == GameType::Rank ? Modules::forestCoinMat : Modules::normalCoinMat;
+    if (renderer && material) renderer->SetSharedMaterial(material);
 }
 
 void ItemInformation::Spin() {
@@ -145,12 +162,22 @@ void ItemInformation::Spin() {
             return;
         }
         speedRotate = coinRotateSpeend;
+        if (!beSetCoin) ApplyCoinMaterial();
     }
     mesh->transform().Rotate(glm::vec3(0.0f, 1.0f, 0.0f), speedRotate * time().fixedDeltaTime);
 }
 
 void ItemInformation::UpdateShowItems() {
     if (!startNow || !checkShowItems || beMoveMagnet) return;
+    const bool groundHidden = Modules::useRocket || Modules::useCable;
+    const bool flying = Modules::useJumper || groundHidden;
+    if (heightItem ? !flying : groundHidden) return;
+    const float z = transform().position().z;
+    const engine::GameObject* hero = Modules::mainCharacter.Get();
+    if (z > Modules::rangeShowCoin || (hero && z <= hero->transform().position().z)) return;
+    if (Modules::reducedEffect <= 1 && Modules::statusGame == StatusGame::play) {
+        if (HighItemsController* effects = HighItemsController::Instance()) effects->PlayEffectCoin(gameObject());
+    }
     SetChildrenActive(true);
     checkShowItems = false;
 }

@@ -59,6 +59,7 @@ private:
     void ShowArmed();
     void ArmSubstitute();
     void Spin();
+    void ApplyCoinMaterial();
     void SetChildrenActive(bool active);
 };
 
