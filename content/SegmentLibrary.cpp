@@ -178,7 +178,10 @@ void SegmentLibrary::ReadPieces(const std::string& text) {
         }
     }
     if (const auto items = doc.find("items"); items != doc.end() && items->is_object()) {
-        for (const auto& [name, entry] : items->items()) itemColours[name] = Value<std::string>(entry, "colour", "#ffffff");
+        for (const auto& [name, entry] : items->items()) {
+            itemColours[name] = Value<std::string>(entry, "colour", "#ffffff");
+            itemShapes[name] = Value<std::string>(entry, "shape", "box");
+        }
     }
 }
 
@@ -309,6 +312,11 @@ const SegmentTemplateData* SegmentLibrary::FindTemplate(std::string_view code) c
         if (data.code == code) return &data;
     }
     return nullptr;
+}
+
+std::string SegmentLibrary::ItemShape(std::string_view itemType) const {
+    const auto found = itemShapes.find(itemType);
+    return found == itemShapes.end() ? std::string("box") : found->second;
 }
 
 std::string SegmentLibrary::ItemColour(std::string_view itemType) const {

@@ -31,6 +31,8 @@ public:
     const SegmentTemplateData* FindTemplate(std::string_view code) const;
     // The item's look (a colour text); white for a kind without one.
     std::string ItemColour(std::string_view itemType) const;
+    // The item's shape ("box", "disc", "cylinder", "sphere"); "box" for a kind without one.
+    std::string ItemShape(std::string_view itemType) const;
 
     // Geometry shared by every segment (world units).
     float laneWidth = 5.0f;
@@ -50,6 +52,7 @@ public:
 
     std::map<std::string, PieceKindData, std::less<>> kinds;
     std::map<std::string, std::string, std::less<>> itemColours;
+    std::map<std::string, std::string, std::less<>> itemShapes;
     std::vector<SegmentTemplateData> templates;  // template order
     std::vector<TrackSceneData> scenes;          // by scene index
 

@@ -10,6 +10,10 @@
 #include "run/TerrainInformation.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <cmath>
 #include <numbers>
@@ -57,13 +61,14 @@ void SegmentTemplateBuilder::AddGroundAndWalls(engine::World& world, const Segme
                                                engine::Transform& root) const {
     if (data.ground) {
         AddBox(world, "Ground", root, {0.0f, -library.groundThickness / 2.0f, 0.0f},
-               {library.groundWidth, library.groundThickness, data.length}, library.groundLayer);
+               {library.groundWidth, library.groundThickness, data.length}, library.groundLayer, library.groundColour);
     }
     for (const bool left : {true, false}) {
         const float x = left ? -library.wallX : library.wallX;
         engine::GameObject& wall = AddBox(world, left ? "WallLeft" : "WallRight", root,
                                           {x, library.wallHeight / 2.0f, 0.0f},
-                                          {library.wallThickness, library.wallHeight, data.length}, library.wallLayer);
+                                          {library.wallThickness, library.wallHeight, data.length}, library.wallLayer,
+                                          library.wallColour);
         auto& barrier = wall.AddComponent<BarrierInformation>();
         barrier.isWallLeft = left;
         barrier.isWallRight = !left;
@@ -119,7 +124,7 @@ engine::GameObject& SegmentTemplateBuilder::AddObstacle(engine::World& world, co
         const float x = kind.sideX != 0.0f ? 0.0f : LaneX(lane);
         const glm::vec3 boxSize = kind.sideX != 0.0f ? kind.size : size;
         engine::GameObject& box = AddBox(world, "Collider", root.transform(), {x, kind.bottom + boxSize.y / 2.0f, 0.0f},
-                                         boxSize, kind.layer);
+                                         boxSize, kind.layer, kind.colour);
         if (kind.ramp) {
             // A slope from the ground to the top over the ramp's length, its top edge at the far end.
             const float angle = std::atan2(kind.size.y, kind.size.z) * 180.0f / std::numbers::pi_v<float>;
@@ -169,7 +174,7 @@ engine::GameObject& SegmentTemplateBuilder::AddScenery(engine::World& world, con
     for (const int lane : lanes) {
         const float x = acrossTrack ? 0.0f : LaneX(lane);
         AddBox(world, "Box", root.transform(), {x, kind.bottom + kind.size.y / 2.0f, 0.0f},
-               {kind.size.x, kind.size.y, length}, kind.layer);
+               {kind.size.x, kind.size.y, length}, kind.layer, kind.colour);
     }
     if (kind.sinking) {
         auto& sink = root.AddComponent<BonusRoadDown>();
@@ -189,8 +194,17 @@ engine::GameObject& SegmentTemplateBuilder::AddPickup(engine::World& world, cons
     auto& item = root.AddComponent<ItemInformation>();
     item.typeItem = type;
     item.percentShow = piece.percentShow;
-    if (gate) return root;
+    if (gate) {
+        auto& trigger = root.AddComponent<engine::BoxCollider>();
+        trigger.size = {library.groundWidth, 6.0f, 1.0f};
+        trigger.isTrigger = true;
+        return root;
+    }
+    auto& trigger = root.AddComponent<engine::SphereCollider>();
+    trigger.radius = 0.8f;
+    trigger.isTrigger = true;
     engine::GameObject& model = world.CreateObject("Model", &root.transform());
+    AddModel(model, library.ItemShape(piece.itemType), library.ItemColour(piece.itemType));
     item.meshShow = model;
     if (type == TypeItems::pitGoldBag) {
         engine::GameObject& bag = world.CreateObject("Bag", &root.transform());
@@ -217,8 +231,13 @@ engine::GameObject& SegmentTemplateBuilder::AddCoin(engine::World& world, engine
     coin.transform().SetLocalPosition(localPosition);
     auto& item = coin.AddComponent<ItemInformation>();
     item.typeItem = TypeItems::coin;
+    auto& trigger = coin.AddComponent<engine::SphereCollider>();
+    trigger.radius = library.coinRadius;
+    trigger.isTrigger = true;
     engine::GameObject& visible = world.CreateObject("CoinShow", &coin.transform());
-    world.CreateObject("CoinMesh", &visible.transform());
+    engine::GameObject& mesh = world.CreateObject("CoinMesh", &visible.transform());
+    mesh.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // a gold disc facing the hero
+    AddModel(mesh, "disc", library.ItemColour("coin"));
     item.meshShow = visible;
     return coin;
 }
@@ -248,12 +267,47 @@ void SegmentTemplateBuilder::AddRails(engine::World& world, const SegmentTemplat
 
 engine::GameObject& SegmentTemplateBuilder::AddBox(engine::World& world, std::string name, engine::Transform& parent,
                                                    const glm::vec3& centre, const glm::vec3& size,
-                                                   const std::string& layer) const {
+                                                   const std::string& layer, const std::string& colour) const {
     engine::GameObject& box = world.CreateObject(std::move(name), &parent);
     box.transform().SetLocalPosition(centre);
     box.transform().SetLocalScale(size);
     box.SetLayer(layer);
+    if (layer != "Default") box.AddComponent<engine::BoxCollider>();
+    AddModel(box, "box", colour);
     return box;
+}
+
+void SegmentTemplateBuilder::AddModel(engine::GameObject& go, const std::string& shape, const std::string& colour) const {
+    auto& renderer = go.AddComponent<engine::MeshRenderer>();
+    if (shape == "sphere") {
+        renderer.mesh = engine::Mesh::Sphere();
+    } else if (shape == "cylinder") {
+        renderer.mesh = engine::Mesh::Cylinder(0.5f, 1.0f);
+    } else if (shape == "disc") {
+        renderer.mesh = engine::Mesh::Cylinder(0.5f, 0.1f);
+    } else {
+        renderer.mesh = engine::Mesh::Box();
+    }
+    renderer.SetSharedMaterial(MaterialFor(colour));
+}
+
+std::shared_ptr<engine::Material> SegmentTemplateBuilder::MaterialFor(const std::string& colour) const {
+    if (auto found = materials.find(colour); found != materials.end()) return found->second;
+    glm::vec4 rgba(1.0f);
+    const bool wellFormed = colour.size() >= 7 && colour[0] == '#' &&
+                            colour.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos &&
+                            (colour.size() == 7 || colour.size() == 9);
+    if (wellFormed) {
+        for (std::size_t i = 0; i * 2 + 1 < colour.size() && i < 4; ++i) {
+            rgba[static_cast<int>(i)] = static_cast<float>(std::stoi(colour.substr(1 + i * 2, 2), nullptr, 16)) / 255.0f;
+        }
+    } else {
+        engine::log::WarnOnce("segments: colour \"" + colour + "\" is not #rrggbb; white is used");
+    }
+    auto material = std::make_shared<engine::Material>("Flat " + colour);
+    material->color = rgba;
+    materials.emplace(colour, material);
+    return material;
 }
 
 }  // namespace qv

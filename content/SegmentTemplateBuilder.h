@@ -16,12 +16,16 @@
 // box scaled to the obstacle's size on "RNQ-Barrier" with its BarrierInformation. A pickup is an
 // unscaled root with its ItemInformation; its first child is its visible model.
 //
-// Each box object is named and scaled; its collider and flat-coloured mesh come with the physics
-// and render layers.
+// Each box is a unit box scaled to size with a flat-coloured mesh; boxes off the "Default" layer
+// carry a box collider. Pickups carry trigger spheres (a coin: radius 0.6), gates trigger boxes.
 
 #include "content/SegmentLibrary.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+
+#include <map>
+#include <memory>
 
 namespace qv {
 
@@ -50,13 +54,19 @@ private:
                   class TerrainInformation& info) const;
     // A unit box scaled to `size`, centred at `centre` under `parent`, on `layer`.
     engine::GameObject& AddBox(engine::World& world, std::string name, engine::Transform& parent,
-                               const glm::vec3& centre, const glm::vec3& size, const std::string& layer) const;
+                               const glm::vec3& centre, const glm::vec3& size, const std::string& layer,
+                               const std::string& colour = "#9aa0a6") const;
+    // A flat-coloured mesh of `shape` ("box", "disc", "cylinder", "sphere") on `go`.
+    void AddModel(engine::GameObject& go, const std::string& shape, const std::string& colour) const;
+    // One shared material per colour text ("#rrggbb" or "#rrggbbaa").
+    std::shared_ptr<engine::Material> MaterialFor(const std::string& colour) const;
 
     float LaneX(int lane) const { return static_cast<float>(lane) * library.laneWidth; }
     // Local z of the centre of something `length` long whose near end is `at` from the segment's near end.
     static float CentreZ(float segmentLength, float at, float length) { return -segmentLength / 2.0f + at + length / 2.0f; }
 
     const SegmentLibrary& library;
+    mutable std::map<std::string, std::shared_ptr<engine::Material>> materials;
 };
 
 }  // namespace qv

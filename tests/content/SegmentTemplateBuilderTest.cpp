@@ -11,6 +11,10 @@
 
 #include "tests/support/FrameDriver.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,6 +76,8 @@ TEST_F(BuiltTemplates, ObstaclesAreScaledBoxesUnderUnscaledRootsAndPickupsStayOf
             ASSERT_FALSE(colliders.empty()) << data.code;
             for (const auto* info : colliders) {
                 EXPECT_EQ(info->gameObject().layerName(), "RNQ-Barrier") << data.code;
+                EXPECT_NE(info->GetComponent<engine::BoxCollider>(), nullptr) << data.code;
+                EXPECT_NE(info->GetComponent<engine::MeshRenderer>(), nullptr) << data.code;
                 EXPECT_EQ(info->parentBarrier.Get(), &controller->gameObject());
                 // A ramp's box lies along its slope; every other collider is exactly as long as the obstacle.
                 if (info->typeBarrier != TypeBarrier::neverFall) {
@@ -84,6 +90,14 @@ TEST_F(BuiltTemplates, ObstaclesAreScaledBoxesUnderUnscaledRootsAndPickupsStayOf
         }
         for (const auto* item : root.GetComponentsInChildren<ItemInformation>(true)) {
             EXPECT_NE(item->gameObject().layerName(), "RNQ-Barrier") << data.code;
+            if (item->typeItem != TypeItems::coin) continue;
+            // A coin: a trigger sphere of radius 0.6 whose centre is 1 above its ground (or roof).
+            const auto* sphere = item->GetComponent<engine::SphereCollider>();
+            ASSERT_NE(sphere, nullptr) << data.code;
+            EXPECT_TRUE(sphere->isTrigger);
+            EXPECT_NEAR(sphere->radius, 0.6f, kTolerance);
+            ASSERT_TRUE(item->meshShow);
+            EXPECT_EQ(item->meshShow.Get(), &item->transform().GetChild(0)->gameObject());
         }
     }
     EXPECT_GT(obstacles, 0);
