@@ -5,6 +5,7 @@
 #include "run/BarrierController.h"
 #include "run/BarrierInformation.h"
 #include "run/BonusRoadDown.h"
+#include "run/ChangeObjAlpha.h"
 #include "run/ItemInformation.h"
 #include "run/ItemRoll.h"
 #include "run/TerrainInformation.h"
@@ -175,6 +176,11 @@ engine::GameObject& SegmentTemplateBuilder::AddScenery(engine::World& world, con
         const float x = acrossTrack ? 0.0f : LaneX(lane);
         AddBox(world, "Box", root.transform(), {x, kind.bottom + kind.size.y / 2.0f, 0.0f},
                {kind.size.x, kind.size.y, length}, kind.layer, kind.colour);
+    }
+    if (kind.curtain) {
+        if (auto* renderer = root.GetComponentInChildren<engine::MeshRenderer>(true)) {
+            root.AddComponent<ChangeObjAlpha>().ps = *renderer;
+        }
     }
     if (kind.sinking) {
         auto& sink = root.AddComponent<BonusRoadDown>();

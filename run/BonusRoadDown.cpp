@@ -1,5 +1,7 @@
 #include "run/BonusRoadDown.h"
 
+#include "engine/physics/Collision.h"
+
 namespace qv {
 
 void BonusRoadDown::OnEnable() {
@@ -8,6 +10,8 @@ void BonusRoadDown::OnEnable() {
     runStart = runEnd = runTrap = 0.0f;
     startRunStart = startRunEnd = startRunTrap = false;
 }
+
+void BonusRoadDown::OnCollisionEnter(const engine::Collision& collision) { OnContactWith(collision.gameObject()); }
 
 void BonusRoadDown::OnContactWith(const engine::GameObject& other) {
     if (statusRun) return;

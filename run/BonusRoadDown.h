@@ -29,6 +29,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
     // A contact with `other`: the chance is drawn first, on every contact; only the hero's layer
     // ("RNQ-Hero") starts the sink.

@@ -4,7 +4,11 @@
 
 #include "tests/run/TrackFixture.h"
 
+#include "run/ChangeObjAlpha.h"
+
 #include "engine/render/CurvedWorldController.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace qv;
 
@@ -22,6 +26,7 @@ protected:
         Driver().StepFrames(1, 0.02);  // Start
     }
     engine::CurvedWorldBend Shape() const { return bend->bend(); }
+    void SetForestShape() { curved->SetForestCurved(); }
 
     engine::CurvedWorldController* bend = nullptr;
     CurvedController* curved = nullptr;
@@ -116,6 +121,36 @@ TEST_F(CurvedWorld, TheSettingOffSwitchesTheEffectOffAndNoControllerIsHarmless) 
     terrain->ResetTerrain();
     terrain->EnterPit();  // calls SetPitCurved on a controller without a bend
     EXPECT_EQ(engine::CurvedWorldController::Globals(World()), engine::CurvedWorldBend{});
+}
+
+TEST_F(CurvedWorld, ACurtainFadesWithinThirtyUnitsAndSetsTheBranchBackground) {
+    MakeCurved();
+    SetForestShape();
+    auto& city = World().CreateObject("FakeCity");
+    city.SetActive(false);
+    Modules::panelFakeCity = city;
+    auto& hero = World().CreateObject("Hero");
+    Modules::mainCharacter = hero;
+    auto& curtainObject = World().CreateObject("Curtain");
+    auto& renderer = curtainObject.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = engine::Mesh::Quad();
+    auto& curtain = curtainObject.AddComponent<ChangeObjAlpha>();
+    curtain.ps = renderer;
+    const struct {
+        float z;
+        float alpha;
+        bool cityShown;
+    } cases[] = {{45, 1.0f, false}, {15, 0.5f, true}};  // 15 / 30 = 0.5
+    for (const auto& c : cases) {
+        curtainObject.transform().SetPosition({0, 0, c.z});
+        Driver().StepFrame();
+        EXPECT_NEAR(renderer.material().color.a, c.alpha, kTolerance) << c.z;
+        EXPECT_EQ(city.activeSelf(), c.cityShown) << c.z;
+    }
+    EXPECT_EQ(Shape(), (engine::CurvedWorldBend{-1.0f, 0.0f, 0.0f, 0.0f}));  // a normal game: the main road
+    curtainObject.transform().SetPosition({0, 0, -1});
+    Driver().StepFrame();
+    EXPECT_EQ(renderer.material().color, curtain.c);
 }
 
 }  // namespace

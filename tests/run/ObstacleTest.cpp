@@ -116,7 +116,10 @@ TEST_F(Obstacles, EachKindMovesAsItShould) {
     auto& roller = sandbox.World().CreateObject("Roller", &boulder.transform()).AddComponent<ItemRoll>();
     auto& riser = Obstacle({-5, 0.5f, 40}, 1.5f, BarrierType::ShortStone);  // above ground: put down at once
     auto& faller = Obstacle({5, 30, 50}, 2, BarrierType::MidStone);
-    for (auto* b : {&train, &near, &boulder, &riser, &faller}) b->CallStart();
+    auto& high = Obstacle({0, 40, 60}, 3, BarrierType::HighStone);  // beyond ShowDistance 50: waits
+    auto& log = Obstacle({-5, 0, 30}, 1.5f, BarrierType::Wood);
+    log.speedMove = -0.2f;
+    for (auto* b : {&train, &near, &boulder, &riser, &faller, &high, &log}) b->CallStart();
     sandbox.Driver().StepFrames(1, 0.02);  // one physics step
     EXPECT_NEAR(train.transform().position().z, 116.0f, kTolerance);
     EXPECT_NEAR(near.transform().position().z, 114.5f, kTolerance);
@@ -125,6 +128,9 @@ TEST_F(Obstacles, EachKindMovesAsItShould) {
     EXPECT_FLOAT_EQ(riser.transform().position().y, 0.0f);
     EXPECT_FALSE(riser.canMove);
     EXPECT_NEAR(faller.transform().position().y, 28.0f, kTolerance);  // 2 × speed 1 per step
+    EXPECT_NEAR(high.transform().position().y, 40.0f, kTolerance);
+    EXPECT_NEAR(log.transform().position().z, 29.8f, kTolerance);
+    EXPECT_TRUE(log.playAudio);  // its rolling loop started with the first roll
     // 30 → 0 in 15 steps; the step after sees y 0 and leaves it there.
     sandbox.Driver().StepFrames(20, 0.02);
     EXPECT_FLOAT_EQ(faller.transform().position().y, 0.0f);

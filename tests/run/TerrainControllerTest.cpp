@@ -92,6 +92,28 @@ TEST_F(TrackStream, TheResumePointIsSavedAndTheNextRunStartsThere) {
     EXPECT_EQ(terrain->listCodeTerrain, "C00;" + codes[8] + ";" + codes[9] + ";" + codes[10] + ";" + codes[11] + ";" + codes[12]);
 }
 
+TEST_F(TrackStream, AResumePointTakenDuringARunIsWhereTheNextRunStarts) {
+    terrain->ResetTerrain();
+    Modules::statusGame = StatusGame::play;
+    Driver().StepFrames(300, 0.1);  // 30 s of play: several recycles
+    Modules::statusGame = StatusGame::over;
+    const glm::vec4 point = terrain->GetPointRunTerrain();
+    ASSERT_GE(point.y, 0.0f);
+    // Stored as the run's end stores it, then the next run is laid from it.
+    Modules::indexTypeTerrain = static_cast<int>(point.x);
+    Modules::indexRunTerrain = static_cast<int>(point.y);
+    Modules::listCodeTerrain = terrain->listCodeTerrain;
+    terrain->ResetTerrain();
+    EXPECT_EQ(terrain->indexScenesNow, static_cast<int>(point.x));
+    // The hall stands for the stored position; the next segments follow it in order.
+    const auto& codes = library.scenes[static_cast<std::size_t>(point.x)].codes;
+    const std::size_t next = (static_cast<std::size_t>(point.y) + 1) % codes.size();
+    const auto& alternatives = library.FindTemplate(codes[next])->alternatives;
+    const bool isAlternative = alternatives && std::count(alternatives->begin(), alternatives->end(), RowCodes()[1]);
+    EXPECT_TRUE(RowCodes()[1] == codes[next] || isAlternative) << RowCodes()[1];
+    ExpectRowSound("restored");
+}
+
 TEST_F(TrackStream, ABadSavedResumePointStartsSceneZeroFromItsStart) {
     const struct {
         int scene;
