@@ -114,6 +114,24 @@ TEST_F(TrackStream, AResumePointTakenDuringARunIsWhereTheNextRunStarts) {
     ExpectRowSound("restored");
 }
 
+TEST_F(TrackStream, TheResumePointFallsBackToASegmentTheMenuCanStandOn) {
+    terrain->ResetTerrain();  // scene 0: hall for position 0, then 1 to 5; runCodeTerrain 6
+    auto& row = terrain->listShowTerrain;
+    // Bring the second segment's near end within destanShowMore (15) of the hero: the hall is 60
+    // long and the next one 50, so the second stands at 55; moved by -20 it is at 35 < 25 + 15.
+    for (const auto& s : row) s->transform().SetPosition(s->transform().position() - glm::vec3(0, 0, 20));
+    TerrainController::Info(*row[1])->supportMenu = false;
+    // The first supports the menu: its position (6 − 6 = 0), z 0, the codes of the whole row.
+    EXPECT_EQ(terrain->GetPointRunTerrain(), glm::vec4(0, 0, 0, 0));
+    EXPECT_EQ(std::count(terrain->listCodeTerrain.begin(), terrain->listCodeTerrain.end(), ';'), 5);
+    // Neither the first nor any earlier position supports it: position -1, nothing is stored.
+    TerrainController::Info(*row[0])->supportMenu = false;
+    EXPECT_EQ(terrain->GetPointRunTerrain().y, -1.0f);
+    EXPECT_EQ(terrain->listCodeTerrain, "");
+    TerrainController::Info(*row[0])->supportMenu = true;
+    TerrainController::Info(*row[1])->supportMenu = true;
+}
+
 TEST_F(TrackStream, ABadSavedResumePointStartsSceneZeroFromItsStart) {
     const struct {
         int scene;
