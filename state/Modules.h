@@ -22,6 +22,7 @@
 #include "run/CharacterCloth.h"
 #include "run/CreatePoolTerrains.h"
 #include "run/TerrainController.h"
+#include "state/Award.h"
 #include "state/BagDatabase.h"
 #include "state/GameBranch.h"
 #include "state/GameType.h"
@@ -30,6 +31,7 @@
 #include "state/ListMissionsClass.h"
 #include "state/MilestoneDatabase.h"
 #include "state/StatusGame.h"
+#include "state/TypeItems.h"
 
 #include "engine/core/WallClock.h"
 #include "engine/audio/AudioClip.h"
@@ -41,6 +43,7 @@
 #include "engine/ui/Text.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -55,6 +58,8 @@ class Settings;
 }  // namespace engine
 
 namespace qv {
+
+enum class TypeItems;
 
 // X(type, name, default...) for every field, in declaration order. Durations are seconds, time
 // stamps local milliseconds (Util), 2-vectors glm::vec2, colours glm::vec4 (r, g, b, a),
@@ -479,6 +484,116 @@ public:
     static void PlayAudioClipLoop(const std::shared_ptr<const engine::AudioClip>& audio, engine::Transform& tran);
     // Stops the object's own source, if it has one, whatever it plays.
     static void StopAudioClipLoop(const std::shared_ptr<const engine::AudioClip>& audio, engine::Transform& tran);
+
+    // ---- online start-up (Modules_Online.cpp)
+    // Whether the platform version (androidVersion) is one of 21, 22 and 27, where analytics and
+    // local notifications are not used.
+    static bool AndroidVersionInit();
+    // Makes sure a display name exists (InitName(false)), then logs in to the backend through
+    // playFabManager (created when missing) with the device id as custom id. Returns at once;
+    // the answer comes on a later frame. A failure is logged and changes nothing; the next call
+    // tries again. On success the season read and the cloud restore are not done here yet: the
+    // answer only logs that it skipped them.
+    static void PlayFabLogin();
+    // myName := the stored "myName"; when that is empty, "R." + a random 1..999999 padded to six
+    // digits, saved under "myName". Uploading the name (uploadName) needs the backend's display
+    // name call, which is not built yet: it is logged and skipped.
+    static void InitName(bool uploadName);
+
+    // ---- in-run presentation (Modules_Presentation.cpp)
+    // Each acts on the scene references of Modules (set by the main page) and does nothing
+    // where the one it needs is unset.
+    // The first object named `name` below `obj` (not `obj` itself), depth first with the
+    // children in order, inactive ones included; null when none.
+    static engine::GameObject* GetChildGameObject(engine::GameObject& obj, std::string_view name);
+    // Attaches a copy of `itemAdd` named `nameItem` to the hero's bone for `codeBody` (the
+    // template's ItemAddHero placement), scaled by the placement when autoScale; for "Cable" its
+    // child "SpeedEffect" shows exactly while skisSkillHeadStart. Null, attaching nothing, when
+    // the template has no placement for that body or the hero lacks the bone.
+    static engine::GameObject* SetModelUseItem(engine::Transform& tran, std::string_view codeBody,
+                                               const engine::GameObject* itemAdd, const std::string& nameItem,
+                                               bool autoScale);
+    static void RemoveModelUseItem(engine::Transform& tran, std::string_view nameItem);
+    static engine::GameObject* HideModelUseItem(engine::Transform& tran, std::string_view nameItem);
+    // Renews the timer card of `codeItem` under containMesItems, or places a new one in the first
+    // free slot (odd slots only while in-run consumable buttons take the left column).
+    static void SetPanelShowItem(TypeItems codeItem, const engine::Sprite& icon);
+    // A copy of panelEffectAddPoint under `parent` at `location` reading "+pointAdd", gone after
+    // timeDestroy seconds.
+    static void ShowPanelEffectAddPoint(int pointAdd, const glm::vec3& location, engine::GameObject* parent,
+                                        float timeDestroy);
+    // The in-run mission panel: the run's collect-item mission, hidden without one or once done.
+    static void UpdateValueMissions();
+    // The in-run mission panel with the event item and the count before this call; then one more.
+    static void UpdateActiveItem();
+    // The letter row of panelChallenge: collected letters white with a shadow, the rest brown.
+    static void UpdateValueChallenge();
+    // Grants a bonus-road box award (0 coins in hundreds, at least 100; 1 keys; 2 hoverboards;
+    // 3 head starts; 4 score boosters; each within its cap, saved at once) and shows it on
+    // panelBonus. pointShow is not used.
+    static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                       const glm::vec3& pointShow);
+    // The in-run banner: 0 win, 1 lose, any other value the bonus road. Nothing while a win or
+    // lose banner shows.
+    static void ShowMessageBonusRoad(int typeMessage);
+
+    // ---- awards, bag, unlocks, upgrades and checks (Modules_Awards.cpp, Modules_Upgrades.cpp)
+    // One item-id space: 10001 coins, 10002 keys, 10003 hoverboards, 10004 head starts, 10005
+    // score boosters, 20006-20010 bag items, 30001-39999 hero cloths, 50001-59999 head icons and
+    // frames, 60001-69999 chest boxes (opened by their page, not here).
+    //
+    // Adds the currency awards (10001-10005) in list order and saves each balance; head starts
+    // and score boosters stop at their caps; any other id is skipped.
+    static void AddAwards(const std::vector<Award>& awards);
+    // Grants `addCount` of any item: a bag row's count, a currency, a frame or a cloth (these two
+    // once, whatever the count). Ids of no kind change nothing.
+    static void AddBagItem(int id, int addCount);
+    // Takes `consumeCount` from the bag row of `id`, stopping at zero; other ids change nothing.
+    static void ConsumeItem(int id, int consumeCount);
+    // The balance of a currency or bag item; 0 for every other id.
+    static int GetEveryItemCount(int itemId);
+    // The reward of the free-key or free-board video, by itemBonusViewAds ("Skis" or "Key").
+    static void RewardKeysSkis();
+    // Loads the bag from the profile; an empty profile text gives the bag table's rows, saved at
+    // once.
+    static void InitBag();
+    // Loads listHeroClothUnlock and folds in the cloths of the legacy hero codes.
+    static void InitUnlockHeroCloth();
+    static void GetNewHeroCloth(int clothId);
+    // Loads the head icon and frame in use and the unlocked frames.
+    static void InitHeadFrame();
+    static void AddFrameIcon(int id);
+    // Rebuilds unlockHead (a head icon is owned with the cloth its row names) and returns it.
+    static std::vector<int>& GetUnlockHeadIconList();
+    // The integer of a saved decimal text: commas are skipped, a leading "-" is a sign, and the
+    // digits add up in wrapping 32-bit arithmetic; no character is checked.
+    static int IntParseFast(std::string_view value);
+
+    // Upgrade index i: 0 jetpack, 1 sneakers, 2 magnet, 3 multiplier, 4 hoverbike, 5 hoverboard.
+    static int GetItemCount(int i);
+    static void SetItemLevel(int i, int level);
+    // Coins to raise an upgrade from `level` to the next: (2^L + L(L+1)) x 800.
+    static float UpgradePrice(int level);
+    static bool CheckCanUpgradeItem();
+    // Duration range (least, most seconds) of a power-up at its level, and at the next level.
+    static glm::vec2 GetTimeItemUse(TypeItems codeItem);
+    static glm::vec2 GetTimeItemUseNext(TypeItems codeItem);
+    static bool CheckMissionRed();
+    static bool CheckHeroOrSkisRed();
+    static bool CheckCanBuySkis();
+    static bool CheckAllHeroCanBuy();
+    // False for an owned cloth, one not for sale, one whose price is not held, one whose
+    // prerequisite cloth is not owned, and one without a hero table row.
+    static bool CheckCanBuyOneHero(int heroId);
+    static bool CheckTurntable();
+    static bool CheckBoxRed();
+    // Whether a free hero trial is due; picks and saves randomHero when none is chosen. A
+    // tryCount outside gameCountList answers false.
+    static bool CheckCanTryHero();
+    static bool CheckBeItemActive();
+    // Time left in the current daily event window as HH:MM:SS; empty outside both windows.
+    static std::string GetActiveCountDown();
+    static void InitGameCount();
 };
 
 }  // namespace qv
