@@ -1,6 +1,7 @@
 #include "run/ItemInformation.h"
 
 #include "run/BarrierController.h"
+#include "meta/MissionManager.h"
 #include "run/HighItemsController.h"
 #include "state/Modules.h"
 
@@ -40,10 +41,11 @@ bool ItemInformation::PassesArmingGates() const {
     switch (typeItem) {
         case TypeItems::challenge:
             return !Modules::dataChallengeUse.empty() && Modules::listTextColect.size() < Modules::listTextRequire.size();
-        case TypeItems::missions:
-            // The event window and the current type-2 mission come with the meta-game; until they
-            // are known no mission pickup shows.
-            return false;
+        case TypeItems::missions: {
+            if (Modules::CheckBeItemActive()) return true;
+            const NewMissionData* mission = CollectItemMission();
+            return mission && mission->prog == 0;
+        }
         case TypeItems::mysteryBox: return Modules::currentGameBoxCount <= kMaxMysteryBoxes;
         default: return true;
     }
@@ -55,6 +57,12 @@ const engine::GameObject* ItemInformation::MissionModelFor(int missionId) {
     return Modules::listMissions[static_cast<std::size_t>(index)].model.Get();
 }
 
+const NewMissionData* ItemInformation::CollectItemMission() {
+    constexpr int kCollectItemType = 2;
+    MissionManager* missions = MissionManager::Instance();
+    return missions ? missions->FindMissionByType(kCollectItemType) : nullptr;
+}
+
 void ItemInformation::CallStart() {
     beSetCoin = false;
     currentDelay = 0;
@@ -62,6 +70,8 @@ void ItemInformation::CallStart() {
         gameObject().SetActive(false);
         return;
     }
+    // During an event window a mission pickup always shows, from now on.
+    if (typeItem == TypeItems::missions && Modules::CheckBeItemActive()) percentShow = 100;
     const int roll = world().random().Range(0, 100);
     if (roll < percentShow) {
         ShowArmed();
@@ -97,7 +107,23 @@ void ItemInformation::ShowArmed() {
         }
         ShowModel(*model);
     }
+    if (typeItem == TypeItems::missions && !meshShow) {
+        if (const engine::GameObject* model = MissionPickupModel()) ShowModel(*model);
+    }
     startNow = true;
+}
+
+// The event item's model while an event window is open, else the collect-item mission's; null
+// (the pickup stays shown without a model) when there is none.
+const engine::GameObject* ItemInformation::MissionPickupModel() {
+    if (Modules::CheckBeItemActive()) {
+        for (const auto& entry : Modules::listItem) {
+            if (entry.id == Modules::activeItemId) return entry.model.Get();
+        }
+        return nullptr;
+    }
+    const NewMissionData* mission = CollectItemMission();
+    return mission ? MissionModelFor(mission->id) : nullptr;
 }
 
 void ItemInformation::ShowModel(const engine::GameObject& model) {

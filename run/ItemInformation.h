@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 
+#include "state/NewMissionData.h"
 #include "state/TypeItems.h"
 
 #include <string>
@@ -54,6 +55,8 @@ public:
     static const engine::GameObject* MissionModelFor(int missionId);
 
 private:
+    static const NewMissionData* CollectItemMission();
+    static const engine::GameObject* MissionPickupModel();
     bool PassesArmingGates() const;
     void ShowModel(const engine::GameObject& model);
     void ShowArmed();

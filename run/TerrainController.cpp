@@ -179,8 +179,9 @@ bool TerrainController::AddNewTerrain(bool handleSafe) {
         Modules::speedGame = oldSpeedGame;
         Modules::startBonusRoad = true;
         runFront = 1;
-        // The bonus-road banner belongs to the run's presentation, which shows it when it is built.
-        return AddNewTerrain(handleSafe);
+        const bool laid = AddNewTerrain(handleSafe);
+        Modules::ShowMessageBonusRoad(2);  // the bonus-road banner
+        return laid;
     }
     if (Modules::gameGuide == "YES" && runCodeTerrain >= maxShowTerrainFront) runCodeTerrain = 0;
     if (runCodeTerrain >= n) runCodeTerrain = 0;

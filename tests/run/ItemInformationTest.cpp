@@ -1,4 +1,5 @@
 // Arming pickups: gates by state, flight and kind; letters; spin delays; hiding behind the hero.
+#include "meta/MissionManager.h"
 #include "run/ItemInformation.h"
 #include "state/Modules.h"
 
@@ -87,6 +88,31 @@ TEST_F(Pickups, AMissionIdOutsideTheListHasNoModel) {
     Modules::listMissions[0].model = first;
     EXPECT_EQ(ItemInformation::MissionModelFor(2001), &first);
     for (const int id : {2000, 2003, 0, -5, 1 << 30}) EXPECT_EQ(ItemInformation::MissionModelFor(id), nullptr) << id;
+}
+
+TEST_F(Pickups, AMissionPickupShowsTheCollectItemOrNoModelWhenItsIdIsOutOfRange) {
+    auto& shoe = sandbox.World().CreateObject("Shoe");
+    Modules::listMissions.resize(1);
+    Modules::listMissions[0].model = shoe;
+    auto& missions = sandbox.World().CreateObject("Missions").AddComponent<MissionManager>();
+    EXPECT_FALSE(Armed(Pickup(TypeItems::missions, 50)));  // no missions set up
+    NewMissionDatabaseTable table;
+    NewMissionData collect;
+    collect.type = 2;
+    collect.id = 2001;
+    table.NewMissionInfo.push_back(collect);
+    missions.currentNewMission = table;
+    auto& item = Pickup(TypeItems::missions, 50);
+    ASSERT_TRUE(Armed(item));
+    ASSERT_TRUE(item.meshShow);
+    EXPECT_EQ(item.meshShow->name(), "Shoe(Clone)");
+    // An id past the list (2001 + 7): shown, without a model, and nothing out of range is read.
+    missions.currentNewMission->NewMissionInfo[0].id = 2008;
+    auto& other = Pickup(TypeItems::missions, 50);
+    EXPECT_TRUE(Armed(other));
+    EXPECT_FALSE(other.meshShow);
+    missions.currentNewMission->NewMissionInfo[0].prog = 1;  // finished: no more pickups
+    EXPECT_FALSE(Armed(Pickup(TypeItems::missions, 50)));
 }
 
 TEST_F(Pickups, CoinsSpinInAWaveAndHideBehindTheHero) {
