@@ -5,6 +5,7 @@
 #include "run/HighItemsController.h"
 #include "state/Modules.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -87,6 +88,10 @@ void ItemInformation::ShowArmed() {
     }
     if (typeItem == TypeItems::pitGoldBag) {
         gameObject().SetActive(true);
+        const engine::Transform* parent = transform().parent();
+        if (auto* animator = parent ? parent->gameObject().GetComponent<engine::Animator>() : nullptr) {
+            animator->Play("Idle");
+        }
         if (bag) bag->SetActive(true);
     }
     if (typeItem == TypeItems::challenge) {

@@ -2,10 +2,13 @@
 
 namespace qv {
 
-// The optional animator ("Idle"/"Play") joins when the animation layer is in.
 void ItemRoll::Update() {
-    if (!startRoll) return;
+    if (!startRoll) {
+        if (ani && ani->IsInState("Play")) ani->Play("Idle");
+        return;
+    }
     transform().Rotate(glm::vec3(1.0f, 0.0f, 0.0f), MoveSpeed * time().deltaTime);
+    if (ani && ani->IsInState("Idle")) ani->SetTrigger("Play");
 }
 
 }  // namespace qv

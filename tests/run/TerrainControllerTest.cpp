@@ -132,6 +132,50 @@ TEST_F(TrackStream, TheResumePointFallsBackToASegmentTheMenuCanStandOn) {
     TerrainController::Info(*row[1])->supportMenu = true;
 }
 
+TEST_F(TrackStream, TheTutorialLoopsOverTheFirstPositionsWithoutScoring) {
+    Modules::gameGuide = "YES";
+    terrain->ResetTerrain();  // hall for 0, then 1 .. 5; the next due is 6, which wraps to 0
+    std::vector<std::string> laid;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(terrain->AddNewTerrain(true));
+        laid.push_back(RowCodes().back());
+        terrain->listShowTerrain.front()->SetActive(false);  // as the recycle step would
+        terrain->listShowTerrain.erase(terrain->listShowTerrain.begin());
+    }
+    const auto& codes = library.scenes[0].codes;
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const std::string& due = codes[i % 6];  // positions 0, 1, ..., 5, 0, 1 ...
+        const auto& alternatives = library.FindTemplate(due)->alternatives;
+        EXPECT_TRUE(laid[i] == due || (alternatives && std::count(alternatives->begin(), alternatives->end(), laid[i])))
+            << i << ": " << laid[i];
+    }
+    Modules::statusGame = StatusGame::play;
+    Driver().StepFrames(30, 0.1);
+    EXPECT_EQ(Modules::scorePlayer, 0.0f);
+}
+
+TEST_F(TrackStream, AfterATrafficLightCrashTheWorldBacksAwayAndSlides) {
+    terrain->ResetTerrain();
+    Modules::speedGame = 1.0f;
+    terrain->GetTrerrainPos();  // the hall at z 0
+    const float backDis = terrain->backDis;
+    Modules::beCollisionTrafficLight = true;
+    Modules::statusGame = StatusGame::over;
+    // Each frame of 0.02 s: +36 × 0.02 = 0.72 while the push-back lasts, +0.25 while sliding.
+    Driver().StepFrames(1, 0.02);
+    EXPECT_NEAR(terrain->listShowTerrain[0]->transform().position().z, backDis + 0.72f + 0.25f, kTolerance);
+    // The slide ends 3 units past its start: after 4 frames of 0.97 (3.88 > 3).
+    Driver().StepFrames(3, 0.02);
+    EXPECT_TRUE(Modules::runGameOverEffect);
+    // The push-back goes on alone until |z| differs from |backDis| (0) by 7: from 3.88, five more
+    // frames of 0.72 reach 7.48, and the next frame ends it.
+    Driver().StepFrames(20, 0.02);
+    EXPECT_FALSE(Modules::beCollisionTrafficLight);
+    const float z = terrain->listShowTerrain[0]->transform().position().z;
+    EXPECT_GE(std::fabs(std::fabs(z) - std::fabs(backDis)), 7.0f);
+    EXPECT_LT(std::fabs(std::fabs(z) - std::fabs(backDis)), 7.0f + 0.72f + kTolerance);
+}
+
 TEST_F(TrackStream, ABadSavedResumePointStartsSceneZeroFromItsStart) {
     const struct {
         int scene;
