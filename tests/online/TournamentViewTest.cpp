@@ -8,6 +8,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/CurvedWorldController.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,10 @@ protected:
         page->terrainController = terrain;
         page->containUIMenu = &world.CreateObject("UIMenu", &content.transform());
         Modules::containTopMenu = &world.CreateObject("TopMenu");
-        curved = &world.CreateObject("Curved").AddComponent<CurvedController>();
+        engine::GameObject& curvedObject = world.CreateObject("Curved");
+        bend = &curvedObject.AddComponent<engine::CurvedWorldController>();
+        curved = &curvedObject.AddComponent<CurvedController>();
+        curved->myCurved = bend;
         Modules::containTournament = &world.CreateObject("Tournament");
         view = &Modules::containTournament->AddComponent<TournamentView>();
         Modules::containMainGame->SetActive(false);
@@ -45,6 +49,7 @@ protected:
     engine::Animator* animator = nullptr;
     TerrainController* terrain = nullptr;
     CurvedController* curved = nullptr;
+    engine::CurvedWorldController* bend = nullptr;
     TournamentView* view = nullptr;
 };
 
@@ -53,11 +58,13 @@ TEST_F(TournamentViewTest, EnteringTheForestStartsARankedRunFromAFreshMenuState)
     EXPECT_FALSE(Modules::containTournament->activeSelf());
     EXPECT_TRUE(Modules::containMainGame->activeSelf());
     EXPECT_EQ(Modules::gameType, GameType::Rank);
-    EXPECT_EQ(curved->lastShape, CurvedController::Shape::Forest);
+    EXPECT_EQ(bend->bend(), (engine::CurvedWorldBend{0.8f, 0.0f, 20.0f, 0.0f}));  // the forest's shape
     EXPECT_EQ(page->resetGameCalls, 1);
     EXPECT_FALSE(page->lastResetChecksSevenDay);  // no pop-up queue before a ranked run
-    EXPECT_EQ(terrain->enterForestCalls, 1);
-    EXPECT_EQ(terrain->resetTerrainCalls, 1);  // the reset laid the menu track before the forest
+    // The forest is entered after the reset laid the menu track: the forest's resume scene is
+    // the reset's scene 0 and the row is the forest's.
+    EXPECT_EQ(terrain->indexScenesNow, TerrainController::kForestScene);
+    EXPECT_EQ(terrain->oldIndexScenesNow, 0);
     EXPECT_TRUE(Modules::beFreeReBorn);
     EXPECT_TRUE(animator->IsTriggerSet("TriPlay"));
     // The reset shows the menu and the top bar; the run start hides them again afterwards.
@@ -75,7 +82,7 @@ TEST_F(TournamentViewTest, ATrialHeroEntryKeepsTheHeroTheCallerSetUp) {
     sandbox.Driver().StepFrame();
     EXPECT_EQ(page->resetGameCalls, 0);
     EXPECT_EQ(Modules::mainCharacter.Get(), &trial);
-    EXPECT_EQ(terrain->enterForestCalls, 1);
+    EXPECT_EQ(terrain->indexScenesNow, TerrainController::kForestScene);
     EXPECT_EQ(Modules::gameType, GameType::Rank);
 }
 
@@ -95,12 +102,12 @@ TEST_F(TournamentViewTest, GoingBackResetsTheMainPageOnlyAfterAGameOver) {
     EXPECT_FALSE(Modules::containTournament->activeSelf());
     EXPECT_TRUE(Modules::containMainGame->activeSelf());
     EXPECT_EQ(page->resetGameCalls, 0);
-    EXPECT_EQ(curved->resetCurvedCalls, 0);
+    EXPECT_EQ(bend->bend(), engine::CurvedWorldBend{});  // untouched
 
     Modules::containTournament->SetActive(true);
     Modules::statusGame = StatusGame::over;
     view->OnClickBack();
-    EXPECT_EQ(curved->lastShape, CurvedController::Shape::MainRoad);
+    EXPECT_EQ(bend->bend(), (engine::CurvedWorldBend{-1.0f, 0.0f, 0.0f, 0.0f}));  // the main road's shape
     EXPECT_EQ(page->resetGameCalls, 1);
     EXPECT_TRUE(page->lastResetChecksSevenDay);  // the menu state with the pop-up queue
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);

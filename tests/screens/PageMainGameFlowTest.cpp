@@ -1,6 +1,8 @@
 #include "screens/PageMainGame.h"
 
+#include "run/CreatePoolTerrains.h"
 #include "run/TerrainController.h"
+#include "run/TerrainInformation.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
 
@@ -30,16 +32,16 @@ TEST_F(PageMainGameFlowTest, ThePitFadeCoversTheSwitchToThePitAndThenLetsTheRunP
     Modules::statusGame = StatusGame::enterPit;
     page->EnterBranchFade();
     sandbox.Driver().StepFor(0.05);
-    EXPECT_EQ(terrain->enterPitCalls, 0);  // still fading out
+    EXPECT_NE(terrain->indexScenesNow, TerrainController::kPitScene);  // still fading out
     sandbox.Driver().StepFor(0.1);
-    EXPECT_EQ(terrain->enterPitCalls, 1);
+    EXPECT_EQ(terrain->indexScenesNow, TerrainController::kPitScene);
+    EXPECT_EQ(Modules::gameBranch, GameBranch::Pit);
     EXPECT_FLOAT_EQ(fade->color.a, 1.0f);
     sandbox.Driver().StepFor(0.4);  // 0.5 s white hold
     EXPECT_EQ(Modules::statusGame, StatusGame::enterPit);
     sandbox.Driver().StepFor(0.3);  // the hold ends and the 0.1 s clearing runs
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_FLOAT_EQ(fade->color.a, 0.0f);
-    EXPECT_EQ(terrain->enterPitCalls, 1);
 }
 
 TEST_F(PageMainGameFlowTest, AnUnfinishedChallengeShowsItsLettersForTwoSeconds) {
@@ -72,15 +74,29 @@ TEST_F(PageMainGameFlowTest, TheMenuResetRebuildsTheHeroOfTheChosenClothAndPlace
     Modules::listHeroCloth = {{30001, &own}, {30004, &trial}};
     Modules::currentUseCloth = 30001;
     Modules::pointHeroTerrain = 2.0f;
-    engine::GameObject& segment = world.CreateObject("Segment");
-    terrain->listShowTerrain = {&segment};
+    // A pool with the two main-road halls: the menu reset lays scene 0's ("A00") first.
+    CreatePoolTerrains* pool = nullptr;
+    {
+        engine::World::CreationBatch batch(world);
+        engine::GameObject& templates = world.CreateObject("Templates");
+        templates.SetActive(false);
+        pool = &world.CreateObject("PoolTerrains").AddComponent<CreatePoolTerrains>();
+        for (const char* code : {"C00", "A00"}) {
+            engine::GameObject& hall = world.CreateObject(code, &templates.transform());
+            hall.AddComponent<TerrainInformation>().codeTerrain = code;
+            pool->listTypeTerrain.emplace_back(hall);
+        }
+    }
+    terrain->poolTerrains = pool;
+    terrain->listIndexScenesNormal = {0};
+    engine::GameObject& segment = *pool->defaultHall[1];
     page->policeCar = &world.CreateObject("PoliceCar");
     page->pointPoliceCar = {1.0f, 0.0f, -8.0f};
     Modules::statusGame = StatusGame::over;
 
     page->ResetGame(true, 30004);  // a trial hero
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
-    EXPECT_EQ(terrain->resetTerrainCalls, 1);
+    EXPECT_EQ(terrain->listShowTerrain.front().Get(), &segment);  // the track was laid for the menu
     EXPECT_EQ(Modules::videoTryHero, 30004);
     engine::GameObject* hero = Modules::mainCharacter.Get();
     ASSERT_NE(hero, nullptr);

@@ -1,0 +1,74 @@
+#include "content/OthersPoolBuilder.h"
+
+#include "content/TrackEnumNames.h"
+
+#include "run/HighItemsController.h"
+#include "run/ItemInformation.h"
+#include "run/PlayParticle.h"
+
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace qv {
+
+namespace {
+
+engine::GameObject& AirPickup(engine::World& world, engine::Transform& parent, TypeItems type, float radius) {
+    engine::GameObject& pickup = world.CreateObject(std::string(TrackEnumNames::Name(type)), &parent);
+    auto& item = pickup.AddComponent<ItemInformation>();
+    item.typeItem = type;
+    item.heightItem = true;
+    auto& trigger = pickup.AddComponent<engine::SphereCollider>();
+    trigger.radius = radius;
+    trigger.isTrigger = true;
+    engine::GameObject& shown = world.CreateObject(type == TypeItems::coin ? "CoinShow" : "Model", &pickup.transform());
+    world.CreateObject("Mesh", &shown.transform());
+    item.meshShow = shown;
+    pickup.SetActive(false);
+    return pickup;
+}
+
+engine::GameObject& Effect(engine::World& world, engine::Transform& parent, const char* name, bool burst) {
+    engine::GameObject& effect = world.CreateObject(name, &parent);
+    effect.AddComponent<engine::ParticleSystem>();
+    if (burst) effect.AddComponent<PlayParticle>();
+    return effect;
+}
+
+}  // namespace
+
+HighItemsController& OthersPoolBuilder::Build(engine::World& world, const SegmentLibrary& library,
+                                              const RunTuning& tuning) {
+    engine::World::CreationBatch batch(world);
+    engine::GameObject& root = world.CreateObject("PoolOthers");
+    auto& controller = root.AddComponent<HighItemsController>();
+    const nlohmann::json section = tuning.values.value("HighItemsController", nlohmann::json::object());
+    controller.heighItems = section.value("heighItems", controller.heighItems);
+    controller.farMaxItems = section.value("farMaxItems", controller.farMaxItems);
+    controller.percentItems = section.value("percentItems", controller.percentItems);
+    controller.distance = section.value("distance", controller.distance);
+    if (const auto range = section.find("rangeChange"); range != section.end() && range->is_array() && range->size() == 2) {
+        controller.rangeChange = {(*range)[0].get<float>(), (*range)[1].get<float>()};
+    }
+    const int coins = section.value("poolCoins", 40);
+    for (int i = 0; i < coins; ++i) {
+        controller.listCoins.emplace_back(AirPickup(world, root.transform(), TypeItems::coin, library.coinRadius));
+    }
+    for (const auto& name : section.value("poolItems", std::vector<std::string>{})) {
+        if (const auto type = TrackEnumNames::ParseTypeItems(name)) {
+            controller.listItems.emplace_back(AirPickup(world, root.transform(), *type, 0.8f));
+        }
+    }
+    for (int i = 0; i < section.value("poolParCoins", 8); ++i) {
+        controller.listParCoins.emplace_back(Effect(world, root.transform(), "ParCoin", false));
+    }
+    for (int i = 0; i < section.value("poolParEatCoins", 8); ++i) {
+        controller.listParEatCoins.emplace_back(Effect(world, root.transform(), "ParEatCoin", true));
+    }
+    for (int i = 0; i < section.value("poolParEatItems", 4); ++i) {
+        controller.listParEatItems.emplace_back(Effect(world, root.transform(), "ParEatItem", true));
+    }
+    return controller;
+}
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "run/BarrierController.h"
+
+#include "run/ItemInformation.h"
+#include "run/ItemRoll.h"
+#include "state/Modules.h"
+
+namespace qv {
+
+bool BarrierController::PassesArmingGates() const {
+    if (Modules::gameGuide == "YES") return false;
+    const auto takeOff = [this] { return transform().position().z - lengthBarrier / 2.0f > Modules::rangeTakeOff; };
+    switch (Modules::statusGame) {
+        case StatusGame::play: break;
+        case StatusGame::menu:
+        case StatusGame::start:
+        case StatusGame::flyScene:
+            if (!takeOff()) return false;
+            break;
+        default:
+            if (Modules::gameBranch == GameBranch::Pit) {
+                if (!takeOff()) return false;
+            } else if (Modules::statusGame == StatusGame::bonusEffect) {
+                if (!Modules::useBonus && !takeOff()) return false;
+            } else {
+                return false;
+            }
+    }
+    // On the jetpack or the hoverbike short obstacles are left out of a normal game.
+    const bool flying = Modules::useRocket || Modules::useCable;
+    return !(flying && lengthBarrier <= 3.0f && Modules::gameType == GameType::Normal);
+}
+
+void BarrierController::CallStart() {
+    playAudio = false;
+    canMove = true;
+    if (!PassesArmingGates()) {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (barrierType == BarrierType::None) {
+        const int roll = world().random().Range(0, 100);
+        if (roll >= percentShow) {
+            ArmSubstitute();
+            gameObject().SetActive(false);
+            return;
+        }
+    }
+    if (barrierType == BarrierType::RockBoll || barrierType == BarrierType::Wood) {
+        if (auto* roller = GetComponentInChildren<ItemRoll>(true)) {
+            roller->startRoll = false;
+            Modules::StopAudioClipLoop(Modules::woodMove, transform());
+        }
+    }
+    ArmPickupsOnTop();
+    if (listLights) listLights->SetActive(false);
+    statusPlay = false;
+    startNow = true;
+}
+
+void BarrierController::ArmSubstitute() {
+    engine::GameObject* other = objectOther.Get();
+    if (!other) return;
+    other->SetActive(true);
+    if (auto* barrier = other->GetComponent<BarrierController>()) {
+        barrier->CallStart();
+    } else if (auto* item = other->GetComponent<ItemInformation>()) {
+        item->CallStart();
+    } else {
+        const engine::Transform& t = other->transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            engine::GameObject& child = t.GetChild(i)->gameObject();
+            child.SetActive(true);
+            if (auto* pickup = child.GetComponent<ItemInformation>()) pickup->CallStart();
+        }
+    }
+}
+
+void BarrierController::ArmPickupsOnTop() {
+    const engine::Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        if (auto* item = t.GetChild(i)->gameObject().GetComponent<ItemInformation>()) item->CallStart();
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,9 @@
+#include "run/BarrierInformation.h"
+
+namespace qv {
+
+void BarrierInformation::Start() {
+    if (!parentBarrier) parentBarrier = gameObject();
+}
+
+}  // namespace qv
