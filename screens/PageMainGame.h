@@ -27,6 +27,8 @@ public:
     void AddSkis();
     // Does nothing.
     void ButtonStopRecord() {}
+    // Applies the current language and fonts to the page's own texts (it holds none yet).
+    void ChangeAllLanguage() {}
 
     // The text of the in-run hoverboard button.
     std::string skisText;
