@@ -4,9 +4,11 @@
 #include "state/Modules.h"
 
 #include "online/ServerSaveData.h"
+#include "state/GameDatabase.h"
 #include "state/SaveLoadData.h"
 #include "state/SavedNumber.h"
 
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
 #include <string>
@@ -18,9 +20,11 @@ namespace {
 std::string Read(std::string_view key) { return SaveLoadData::LoadData(key, true); }
 void Save(std::string_view key, int value) { SaveLoadData::SaveData(key, std::to_string(value), true); }
 
-// The rows of the loaded milestone table.
+// The rows of the loaded milestone table; none (logged once) without the tables.
 const std::vector<MilestoneData>& MilestoneTableRows() {
     static const std::vector<MilestoneData> none;
+    if (const GameDatabase* database = GameDatabase::Instance()) return database->milestone.MilestoneInfo;
+    engine::log::WarnOnce("season milestones read before the data tables were loaded: the milestone copy has no rows");
     return none;
 }
 

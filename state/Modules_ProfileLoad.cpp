@@ -24,7 +24,7 @@ namespace qv {
 namespace {
 
 constexpr int kLanguageCount = static_cast<int>(AllLanguages::listLangShort.size());
-constexpr int kChineseIndex = 9;
+constexpr int kChineseIndex = AllLanguages::kChineseIndex;
 
 // The enciphered text under `key`, or `absent` when there is none (or its copy does not match).
 std::string Read(std::string_view key, std::string_view absent = "") {
@@ -56,11 +56,12 @@ int LanguageIndexOf(std::string_view code) {
     return found == codes.end() ? -1 : static_cast<int>(found - codes.begin());
 }
 
-// The languages the chooser offers: all eleven.
-bool LanguageOffered(int index) { return index >= 0 && index < kLanguageCount; }
-
-// The name shown for a player without a social-network name.
-std::string NoNameText(int /*indexLanguage*/) { return "No name"; }
+// A language the chooser offers (none before the text table is loaded).
+bool LanguageOffered(int index) {
+    const std::vector<bool> offered = AllLanguages::Table().listSupport();
+    return index >= 0 && index < kLanguageCount && static_cast<std::size_t>(index) < offered.size() &&
+           offered[static_cast<std::size_t>(index)];
+}
 
 // A phone language the game has a text set for picks Chinese for a Chinese phone and English
 // for every other; once chosen, the detection is not tried again.
@@ -233,7 +234,7 @@ void Modules::LoadDataSave() {
     bonusFacebook = Read("SaveBonusFacebook", "No");
     autoCheckLang = ReadNumber("SaveCheckLanguage", "1");
     ChooseLanguage();
-    if (fbName == "Null") fbName = NoNameText(indexLanguage);
+    if (fbName == "Null") fbName = AllLanguages::Text("topNoName", indexLanguage);
     LoadSettings();
     WipeResumePointOfOlderVersion();
     LoadResumePoint();

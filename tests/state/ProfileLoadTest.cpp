@@ -1,5 +1,6 @@
 #include "state/Modules.h"
 
+#include "state/AllLanguages.h"
 #include "state/GameHost.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/game/GameSandbox.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace qv {
@@ -19,6 +21,7 @@ constexpr std::int64_t kNowUtcMs = 1'773'500'966'000;
 class ProfileLoadTest : public test::GameTest {
 protected:
     void SetUp() override {
+        AllLanguages::Load(std::filesystem::path(QV_SOURCE_DIR) / "assets", Modules::coinBonusInvite);
         sandbox.Driver().SetTimeZone("UTC");
         sandbox.Driver().SetWallClockUtcMs(kNowUtcMs);
     }
