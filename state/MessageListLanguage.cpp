@@ -105,6 +105,7 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
 
 void MessageListLanguage::CloseListLanguage() {
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetTrigger("TriClose");
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void MessageListLanguage::Update() {
