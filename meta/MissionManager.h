@@ -3,8 +3,10 @@
 // report then). For now it records the reports it is given; the missions themselves, their
 // progress and toasts come with the meta-game.
 
+#include "state/NewMissionDatabase.h"
 #include "state/SingletonBehaviour.h"
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -21,6 +23,22 @@ public:
 
     std::vector<Report> reports;
     std::vector<int> collectItemReports;
+
+    // ---- current missions
+    // The player's current missions, a Clone of the mission table; none before they are set up.
+    // Rows carry prog 0 while running, 1 when finished and not claimed, -1 when claimed.
+    std::optional<NewMissionDatabaseTable> currentNewMission;
+
+    // The first current mission whose `type` equals `type` (2: the collect-item mission); null
+    // when there is none or the missions are not set up.
+    NewMissionData* FindMissionByType(int type) {
+        if (!currentNewMission) return nullptr;
+        for (NewMissionData& mission : currentNewMission->NewMissionInfo) {
+            if (mission.type == type) return &mission;
+        }
+        return nullptr;
+    }
+    // ---- end of current missions
 };
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 // The toast queue. For now it queues the toasts it is asked for; showing them comes with the
 // meta-game.
 
+#include "state/NoticeData.h"
+
 #include "engine/core/World.h"
 
 #include <string>
@@ -12,17 +14,13 @@ namespace qv {
 
 class NoticeController final : public engine::ComponentOf<NoticeController> {
 public:
-    struct Toast {
-        std::string content;
-        bool beMission = false;      // show the mission-complete marks
-        bool translateById = false;  // content is the id of a keyed text
-    };
+    using Toast = NoticeData;
 
     void CallStart(std::string content, bool beMission, bool translateById) {
         queued.push_back({std::move(content), beMission, translateById});
     }
 
-    std::vector<Toast> queued;
+    std::vector<NoticeData> queued;
 };
 
 }  // namespace qv

@@ -7,10 +7,7 @@
 
 namespace qv {
 
-bool FirebaseManager::AnalyticsOff() {
-    const int version = Modules::androidVersion;
-    return version == 21 || version == 22 || version == 27;
-}
+bool FirebaseManager::AnalyticsOff() { return Modules::AndroidVersionInit(); }
 
 void FirebaseManager::Send(clients::AnalyticsEvent event) {
     if (AnalyticsOff()) return;

@@ -4,6 +4,9 @@
 
 namespace qv {
 
-void PageMainGame::AddSkis() { skisText = std::to_string(Modules::totalSkis); }
+void PageMainGame::AddSkis() {
+    skisText = std::to_string(Modules::totalSkis);
+    if (engine::Text* text = textUseSKis.Get()) text->text = skisText;
+}
 
 }  // namespace qv

@@ -5,9 +5,15 @@
 
 #include "run/CameraController.h"
 #include "run/TerrainController.h"
+#include "state/GameType.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
+#include <glm/vec3.hpp>
+
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -27,13 +33,72 @@ public:
     void AddSkis();
     // Does nothing.
     void ButtonStopRecord() {}
-    // Applies the current language and fonts to the page's own texts (it holds none yet).
-    void ChangeAllLanguage() {}
 
     // The text of the in-run hoverboard button.
     std::string skisText;
 
-    void DeclareRefs(engine::RefVisitor& v) override { v(terrainController, cameraController, createEnemyLeft); }
+    // ---- menu state, run HUD and pit fade (PageMainGame_Flow.cpp)
+    // What of the page's own work is built: the UI and Modules steps of each operation. Steps
+    // that need the hero, the chaser, the fog, the data tables or the pop-up queue are left to
+    // those parts and marked where they belong; the run preparations only count their calls.
+    engine::Ref<engine::GameObject> containUIMenu;  // the menu widgets
+    engine::Ref<engine::GameObject> containUIPlay;  // the run HUD
+    engine::Ref<engine::Text> textUseSKis;           // hoverboard count; its parent is the badge
+    engine::Ref<engine::Image> fadeImage;            // full-screen white image of the pit fade
+    engine::Ref<engine::GameObject> panelShowBuyItems;  // template of one consumable button
+    engine::Ref<engine::GameObject> policeCar;  // template of the police car in the menu scene
+    glm::vec3 pointPoliceCar{0.0f};             // its place, raised by Modules::pointHeroTerrain
+    engine::Ref<engine::GameObject> carPolice;  // the copy, made once
+
+    // Back to the menu state: menu shown, HUD hidden, run state reset, track laid again, hero
+    // rebuilt (videoTryHeroID, or the player's own cloth when 0).
+    void ResetGame(bool beCheckSevenDay, int videoTryHeroID);
+    // Replaces Modules::mainCharacter with a copy of the listHeroCloth model whose id is useHero,
+    // and puts the police car (made once, under the first shown track segment) in its place.
+    void CreateCharacters(int useHero);
+    // White fade out in 0.1 s, the track enters the pit, 0.5 s later the fade clears in 0.1 s
+    // and the run plays on.
+    void EnterBranchFade();
+    void ShowSkis();
+    // "headStart" or "scoreBooster" was picked up: its button shows the new count (opening when
+    // the count is now 1) or is created when missing.
+    void EatBuyItems(const std::string& codeItem);
+    void CreateButtonItemBuys();
+    void ReCreateButtonItemBuys();
+    // The event-item counter or the mission counter, and the letter panel for 2 s while a
+    // challenge runs unfinished.
+    void ShowMissionsChallenge();
+    // The fonts and texts of the page's own captions in the current language.
+    void ChangeAllLanguage();
+    // Run preparations (hero and board skills, players to pass); they count their calls for now.
+    void SetHeroSkill() { ++heroSkillCalls; }
+    void SetSkisSkill() { ++skisSkillCalls; }
+    void SetPassScoreList(GameType gameType) { passScoreListType = gameType; }
+
+    int resetGameCalls = 0;
+    bool lastResetChecksSevenDay = false;
+    int heroSkillCalls = 0;
+    int skisSkillCalls = 0;
+    std::optional<GameType> passScoreListType;
+
+    // Timed and tween steps of the pit fade and the challenge panel.
+    void PlacePoliceCar();
+    void FadeToPit();
+    void FadeOut();
+    void AudoHideChallenge();
+    // One consumable button from panelShowBuyItems under Modules::containButtonBuy at x 0.
+    void CallButtonItemBuy(float pointY, const engine::Sprite& icon, int count, const std::string& codeItem);
+    static float ButtonHeight(const std::string& codeItem);
+
+    void DeclareFlowRefs(engine::RefVisitor& v) {
+        v(containUIMenu, containUIPlay, textUseSKis, fadeImage, panelShowBuyItems, policeCar, carPolice);
+    }
+    // ---- end of menu state, run HUD and pit fade
+
+    void DeclareRefs(engine::RefVisitor& v) override {
+        v(terrainController, cameraController, createEnemyLeft);
+        DeclareFlowRefs(v);
+    }
 };
 
 }  // namespace qv

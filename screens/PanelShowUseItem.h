@@ -1,9 +1,21 @@
 #pragma once
-// The timer card of one running power-up. For now it holds its kind and whether it was ended
-// early; the count-down comes with the screens.
+// The timer card of one running power-up, a child of Modules::containMesItems. It counts its
+// time down each physics step (jetpack and hoverbike cards always, the others only in play and
+// while no flight is on), empties its segmented bar from the last segment, and when its time is
+// used up closes ("TriClose") and goes 0.3 s later, the cards above it in its column moving down
+// one row. When the run is over it goes at once, ending nothing.
+//
+// Ending the power-up on the hero when the card goes (sneakers, magnet, score multiplier,
+// hoverboard) comes with the hero; until then the card only marks that it would have
+// (endedPowerUp).
 
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "state/TypeItems.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
 
 namespace qv {
 
@@ -15,10 +27,39 @@ public:
     void RemovePanel(bool handleContentInput) {
         removeAsked = true;
         removeRunsCallback = handleContentInput;
+        handleContent = handleContentInput;
+        runTimeCool = totalTime;
     }
 
     bool removeAsked = false;
     bool removeRunsCallback = false;
+
+    // ---- slot, duration and count-down (PanelShowUseItem.cpp)
+    // Even slots form the left column, odd the right; the row is slot / 2.
+    int numberSlot = 0;
+    glm::vec2 timeUseItem{0.0f, 0.0f};  // duration range in seconds
+    int totalTime = 0;                  // duration in physics steps
+    int runTimeCool = 0;                // physics steps elapsed
+    bool handleContent = true;          // whether the card's end ends the power-up on the hero
+    std::vector<engine::Ref<engine::Image>> progressList;  // the bar's segments, "RunTime"'s children
+    bool endedPowerUp = false;          // the card went with handleContent set
+
+    // Stores the range, draws a whole number of seconds within it (the world's random source)
+    // and restarts the count: totalTime is those seconds in physics steps, rounded up.
+    void ResetTime(float min, float max);
+    // Segment i of n is full above (i + 1) / n, empty at or below i / n, and in between filled
+    // by (percent - i / n) x n.
+    void SetProgress(float percent);
+    void DestroyPanel();
+
+    void Start() override;
+    void FixedUpdate() override;
+    void DeclareRefs(engine::RefVisitor& v) override { v(progressList); }
+
+private:
+    bool CountsNow() const;
+    bool closing = false;
+    // ---- end of slot, duration and count-down
 };
 
 }  // namespace qv

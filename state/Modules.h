@@ -41,6 +41,7 @@
 #include "engine/ui/Text.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -55,6 +56,8 @@ class Settings;
 }  // namespace engine
 
 namespace qv {
+
+enum class TypeItems;
 
 // X(type, name, default...) for every field, in declaration order. Durations are seconds, time
 // stamps local milliseconds (Util), 2-vectors glm::vec2, colours glm::vec4 (r, g, b, a),
@@ -515,6 +518,58 @@ public:
     static void PlayAudioClipLoop(const std::shared_ptr<const engine::AudioClip>& audio, engine::Transform& tran);
     // Stops the object's own source, if it has one, whatever it plays.
     static void StopAudioClipLoop(const std::shared_ptr<const engine::AudioClip>& audio, engine::Transform& tran);
+
+    // ---- online start-up (Modules_Online.cpp)
+    // Whether the platform version (androidVersion) is one of 21, 22 and 27, where analytics and
+    // local notifications are not used.
+    static bool AndroidVersionInit();
+    // Makes sure a display name exists (InitName(false)), then logs in to the backend through
+    // playFabManager (created when missing) with the device id as custom id. Returns at once;
+    // the answer comes on a later frame. A failure is logged and changes nothing; the next call
+    // tries again. On success the season read and the cloud restore are not done here yet: the
+    // answer only logs that it skipped them.
+    static void PlayFabLogin();
+    // myName := the stored "myName"; when that is empty, "R." + a random 1..999999 padded to six
+    // digits, saved under "myName". Uploading the name (uploadName) needs the backend's display
+    // name call, which is not built yet: it is logged and skipped.
+    static void InitName(bool uploadName);
+
+    // ---- in-run presentation (Modules_Presentation.cpp)
+    // Each acts on the scene references of Modules (set by the main page) and does nothing
+    // where the one it needs is unset.
+    // The first object named `name` below `obj` (not `obj` itself), depth first with the
+    // children in order, inactive ones included; null when none.
+    static engine::GameObject* GetChildGameObject(engine::GameObject& obj, std::string_view name);
+    // Attaches a copy of `itemAdd` named `nameItem` to the hero's bone for `codeBody` (the
+    // template's ItemAddHero placement), scaled by the placement when autoScale; for "Cable" its
+    // child "SpeedEffect" shows exactly while skisSkillHeadStart. Null, attaching nothing, when
+    // the template has no placement for that body or the hero lacks the bone.
+    static engine::GameObject* SetModelUseItem(engine::Transform& tran, std::string_view codeBody,
+                                               const engine::GameObject* itemAdd, const std::string& nameItem,
+                                               bool autoScale);
+    static void RemoveModelUseItem(engine::Transform& tran, std::string_view nameItem);
+    static engine::GameObject* HideModelUseItem(engine::Transform& tran, std::string_view nameItem);
+    // Renews the timer card of `codeItem` under containMesItems, or places a new one in the first
+    // free slot (odd slots only while in-run consumable buttons take the left column).
+    static void SetPanelShowItem(TypeItems codeItem, const engine::Sprite& icon);
+    // A copy of panelEffectAddPoint under `parent` at `location` reading "+pointAdd", gone after
+    // timeDestroy seconds.
+    static void ShowPanelEffectAddPoint(int pointAdd, const glm::vec3& location, engine::GameObject* parent,
+                                        float timeDestroy);
+    // The in-run mission panel: the run's collect-item mission, hidden without one or once done.
+    static void UpdateValueMissions();
+    // The in-run mission panel with the event item and the count before this call; then one more.
+    static void UpdateActiveItem();
+    // The letter row of panelChallenge: collected letters white with a shadow, the rest brown.
+    static void UpdateValueChallenge();
+    // Grants a bonus-road box award (0 coins in hundreds, at least 100; 1 keys; 2 hoverboards;
+    // 3 head starts; 4 score boosters; each within its cap, saved at once) and shows it on
+    // panelBonus. pointShow is not used.
+    static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                       const glm::vec3& pointShow);
+    // The in-run banner: 0 win, 1 lose, any other value the bonus road. Nothing while a win or
+    // lose banner shows.
+    static void ShowMessageBonusRoad(int typeMessage);
 };
 
 }  // namespace qv

@@ -1,0 +1,220 @@
+#include "screens/PageMainGame.h"
+
+#include "meta/ButtonItemBuy.h"
+#include "state/AllLanguages.h"
+#include "state/Modules.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tweens.h"
+
+#include <glm/vec3.hpp>
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+constexpr float kFadeSeconds = 0.1f;
+constexpr float kFadeHoldSeconds = 0.5f;
+constexpr float kChallengeShowSeconds = 2.0f;
+// Heights of the two consumable buttons: the lower slot belongs to the head start while the
+// player holds any, else to the score booster.
+constexpr float kLowerButtonY = 21.38f;
+constexpr float kUpperButtonY = 235.38f;
+constexpr float kHeroRaise = 0.3f;
+
+constexpr const char* kHeadStart = "headStart";
+constexpr const char* kScoreBooster = "scoreBooster";
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+engine::Text* ChildText(engine::GameObject& object, std::string_view name) {
+    engine::Transform* child = object.transform().Find(name);
+    return child ? child->gameObject().GetComponent<engine::Text>() : nullptr;
+}
+
+void SetFadeAlpha(engine::Image* image, float alpha) {
+    if (image) image->color = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+}
+
+int CountOf(const std::string& codeItem) {
+    return codeItem == kHeadStart ? Modules::totalHeadStart : Modules::totalScoreBooster;
+}
+
+}  // namespace
+
+void PageMainGame::ResetGame(const bool beCheckSevenDay, const int videoTryHeroID) {
+    ++resetGameCalls;
+    lastResetChecksSevenDay = beCheckSevenDay;
+    SetActive(Modules::containTopMenu, true);
+    SetActive(containUIMenu, true);
+    SetActive(containUIPlay, false);
+    if (engine::Text* coins = Modules::textCoinPlay.Get()) coins->text = "0";
+    if (auto* animator = gameObject().GetComponent<engine::Animator>()) {
+        animator->SetTrigger("TriReset");
+        animator->SetEnabled(true);
+    }
+    SetActive(Modules::containMainGame, true);
+    for (const auto* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
+                             &Modules::containHighScore, &Modules::containOpenBox, &Modules::containMission}) {
+        SetActive(*page, false);
+    }
+    // The run counters, the tutorial panel and the consumable buttons belong to the run life
+    // cycle; until it is built the page only puts the game back in the menu state.
+    Modules::statusGame = StatusGame::menu;
+    if (TerrainController* terrain = terrainController.Get()) terrain->ResetTerrain();
+    Modules::videoTryHero = videoTryHeroID;
+    CreateCharacters(videoTryHeroID != 0 ? videoTryHeroID : Modules::currentUseCloth);
+    // The camera start, the fog reset and the pop-up queue come with their parts.
+    AddSkis();
+}
+
+void PageMainGame::CreateCharacters(const int useHero) {
+    const glm::vec3 heroPoint(0.0f, Modules::pointHeroTerrain + kHeroRaise, 0.0f);
+    if (engine::GameObject* previous = Modules::mainCharacter.Get()) world().Destroy(*previous);
+    Modules::mainCharacter = nullptr;
+    for (const CharacterCloth& cloth : Modules::listHeroCloth) {
+        if (cloth.id != useHero) continue;
+        if (const engine::GameObject* model = cloth.model.Get()) {
+            engine::Transform* parent = Modules::containMainGame ? &Modules::containMainGame->transform() : nullptr;
+            engine::GameObject& hero = world().Instantiate(*model, parent);
+            hero.transform().SetPosition(heroPoint);
+            Modules::mainCharacter = &hero;
+        }
+        break;
+    }
+    PlacePoliceCar();
+    // The menu pose, the board and the chaser come with the hero and the chaser.
+}
+
+void PageMainGame::PlacePoliceCar() {
+    const engine::GameObject* templateCar = policeCar.Get();
+    if (!templateCar) return;
+    if (!carPolice) {
+        TerrainController* terrain = terrainController.Get();
+        engine::GameObject* firstShown =
+            terrain && !terrain->listShowTerrain.empty() ? terrain->listShowTerrain.front().Get() : nullptr;
+        carPolice = &world().Instantiate(*templateCar, firstShown ? &firstShown->transform() : nullptr);
+    }
+    carPolice->SetActive(true);
+    carPolice->transform().SetPosition(pointPoliceCar + glm::vec3(0.0f, Modules::pointHeroTerrain, 0.0f));
+}
+
+void PageMainGame::EnterBranchFade() {
+    engine::Tweens::Of(world()).ValueTo(gameObject(), 0.0f, 1.0f,
+                                        {.time = kFadeSeconds,
+                                         .onUpdate = [this](float alpha) { SetFadeAlpha(fadeImage.Get(), alpha); },
+                                         .onComplete = [this] { FadeToPit(); },
+                                         .owner = this});
+}
+
+void PageMainGame::FadeToPit() {
+    if (TerrainController* terrain = terrainController.Get()) terrain->EnterPit();
+    Invoke(&PageMainGame::FadeOut, kFadeHoldSeconds);
+}
+
+void PageMainGame::FadeOut() {
+    engine::Tweens::Of(world()).ValueTo(gameObject(), 1.0f, 0.0f,
+                                        {.time = kFadeSeconds,
+                                         .onUpdate = [this](float alpha) { SetFadeAlpha(fadeImage.Get(), alpha); },
+                                         .onComplete = [] { Modules::statusGame = StatusGame::play; },
+                                         .owner = this});
+    // The hero's pit car and its pit-entry clip come with the hero.
+}
+
+void PageMainGame::ShowSkis() {
+    engine::Text* text = textUseSKis.Get();
+    engine::Transform* badge = text ? text->transform().parent() : nullptr;
+    if (auto* animator = badge ? badge->gameObject().GetComponent<engine::Animator>() : nullptr) animator->SetTrigger("In");
+}
+
+void PageMainGame::CallButtonItemBuy(const float pointY, const engine::Sprite& icon, const int count,
+                                     const std::string& codeItem) {
+    engine::GameObject* container = Modules::containButtonBuy.Get();
+    const engine::GameObject* templateButton = panelShowBuyItems.Get();
+    if (!container || !templateButton) return;
+    engine::GameObject& button = world().Instantiate(*templateButton, &container->transform());
+    button.transform().SetLocalPosition(glm::vec3(0.0f, pointY, 0.0f));
+    if (auto* item = button.GetComponent<ButtonItemBuy>()) item->codeItem = codeItem;
+    if (engine::Transform* iconChild = button.transform().Find("Icon")) {
+        if (auto* image = iconChild->gameObject().GetComponent<engine::Image>()) image->sprite = icon;
+    }
+    if (engine::Text* number = ChildText(button, "Number")) number->text = std::to_string(count);
+    if (auto* animator = button.GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+}
+
+float PageMainGame::ButtonHeight(const std::string& codeItem) {
+    const bool headStartBelow = Modules::totalHeadStart > 0;
+    const bool lower = (codeItem == kHeadStart) == headStartBelow;
+    return lower ? kLowerButtonY : kUpperButtonY;
+}
+
+void PageMainGame::CreateButtonItemBuys() {
+    if (Modules::totalHeadStart > 0) {
+        CallButtonItemBuy(ButtonHeight(kHeadStart), Modules::iconHeadStart, Modules::totalHeadStart, kHeadStart);
+    }
+    if (Modules::totalScoreBooster > 0) {
+        CallButtonItemBuy(ButtonHeight(kScoreBooster), Modules::iconScoreBooster, Modules::totalScoreBooster,
+                          kScoreBooster);
+    }
+    // The head-start button's lock until the hero unlocks it comes with the power-up checks.
+}
+
+void PageMainGame::ReCreateButtonItemBuys() {
+    if (engine::GameObject* container = Modules::containButtonBuy.Get()) {
+        // Taken out of the container at once, so that the buttons made below are its only
+        // children already in this frame; they go away at its end.
+        while (container->transform().childCount() > 0) {
+            engine::Transform* old = container->transform().GetChild(0);
+            world().Destroy(old->gameObject());
+            old->SetParent(nullptr, false);
+        }
+    }
+    CreateButtonItemBuys();
+}
+
+void PageMainGame::EatBuyItems(const std::string& codeItem) {
+    if (codeItem != kHeadStart && codeItem != kScoreBooster) return;
+    const int count = CountOf(codeItem);
+    if (engine::GameObject* container = Modules::containButtonBuy.Get()) {
+        for (int i = 0; i < container->transform().childCount(); ++i) {
+            engine::GameObject& button = container->transform().GetChild(i)->gameObject();
+            const auto* item = button.GetComponent<ButtonItemBuy>();
+            if (!item || item->codeItem != codeItem) continue;
+            if (engine::Text* number = ChildText(button, "Number")) number->text = std::to_string(count);
+            if (count == 1) {
+                if (auto* animator = button.GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+            }
+            return;
+        }
+    }
+    CallButtonItemBuy(ButtonHeight(codeItem), codeItem == kHeadStart ? Modules::iconHeadStart : Modules::iconScoreBooster,
+                      count, codeItem);
+}
+
+void PageMainGame::ShowMissionsChallenge() {
+    // The event-item counter (while an event window is open) comes with the event-window check;
+    // until then the mission counter shows.
+    Modules::UpdateValueMissions();
+    const bool challengeRuns = !Modules::dataChallengeUse.empty() &&
+                               Modules::listTextColect.size() < Modules::listTextRequire.size();
+    if (!challengeRuns) return;
+    Modules::UpdateValueChallenge();
+    SetActive(Modules::panelChallenge, true);
+    Invoke(&PageMainGame::AudoHideChallenge, kChallengeShowSeconds);
+}
+
+void PageMainGame::ChangeAllLanguage() {
+    // The page's own captions come with the menu; the tutorial's text takes the language's font.
+    engine::GameObject* guide = Modules::panelGameGuide.Get();
+    if (engine::Text* text = guide ? ChildText(*guide, "TextGuide") : nullptr) {
+        text->font = AllLanguages::FontA(Modules::indexLanguage);
+    }
+}
+
+void PageMainGame::AudoHideChallenge() { SetActive(Modules::panelChallenge, false); }
+
+}  // namespace qv
