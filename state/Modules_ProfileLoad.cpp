@@ -9,6 +9,7 @@
 #include "state/SavedNumber.h"
 #include "state/Util.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <algorithm>
@@ -225,6 +226,15 @@ void LoadBoxes() {
     Modules::lastFreeTime = ReadStamp("TurntableFreeTime", Modules::lastFreeTime);
 }
 
+// Whether the numbers name a day of the calendar (years 1 to 9999).
+bool IsCalendarDate(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr std::array<int, 12> monthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int last = monthDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
+    return day <= last;
+}
+
 }  // namespace
 
 void Modules::LoadDataSave() {
@@ -270,11 +280,20 @@ void Modules::SaveNewDateTime(const std::string& firstSave) {
 engine::LocalDate Modules::LoadOldDateTime(const std::string& firstSave) {
     const engine::LocalDate now = GameHost::Clock().LocalNow();
     const engine::PreferenceStore& store = GameHost::Store();
-    const std::int64_t stamp = engine::WallClock::LocalStampOfDate(
-        store.GetInt(firstSave + "Year", now.year), store.GetInt(firstSave + "Month", now.month),
-        store.GetInt(firstSave + "Day", now.day), store.GetInt(firstSave + "Hour", now.hour),
-        store.GetInt(firstSave + "Minute", now.minute), store.GetInt(firstSave + "Second", now.second));
-    return engine::WallClock::DateOfLocalStamp(stamp);
+    const int year = store.GetInt(firstSave + "Year", now.year);
+    const int month = store.GetInt(firstSave + "Month", now.month);
+    const int day = store.GetInt(firstSave + "Day", now.day);
+    const int hour = store.GetInt(firstSave + "Hour", now.hour);
+    const int minute = store.GetInt(firstSave + "Minute", now.minute);
+    const int second = store.GetInt(firstSave + "Second", now.second);
+    if (!IsCalendarDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+        second > 59) {
+        // The keys carry no integrity copy, so an edited store can hold any numbers.
+        engine::log::Warn("date stamp \"{}\" holds no valid date-time; using the current one", firstSave);
+        return engine::WallClock::DateOfLocalStamp(
+            engine::WallClock::LocalStampOfDate(now.year, now.month, now.day, now.hour, now.minute, now.second));
+    }
+    return engine::WallClock::DateOfLocalStamp(engine::WallClock::LocalStampOfDate(year, month, day, hour, minute, second));
 }
 
 }  // namespace qv

@@ -243,6 +243,20 @@ TEST_F(ProfileLoadTest, DateStampsRoundTripAndAMissingOneIsNow) {
     const engine::LocalDate stamped = Modules::LoadOldDateTime("GetSkis");
     EXPECT_EQ(stamped.hour, 15);  // the stamp, not the clock an hour later
     EXPECT_EQ(stamped.minute, 9);
+
+    // The date keys are plain integers without a copy: an edited one gives the current date-time.
+    for (const auto& [part, value] : {std::pair{"Month", 13}, std::pair{"Day", 30}, std::pair{"Hour", 24}}) {
+        SCOPED_TRACE(part);
+        Modules::SaveNewDateTime("GetKey");
+        Store().SetInt(std::string("GetKey") + part, value);
+        if (std::string_view(part) == "Day") Store().SetInt("GetKeyMonth", 2);  // 30 February
+        engine::log::Capture log;
+        const engine::LocalDate edited = Modules::LoadOldDateTime("GetKey");
+        EXPECT_EQ(edited.month, 3);
+        EXPECT_EQ(edited.day, 14);
+        EXPECT_EQ(edited.hour, 16);  // the clock stands an hour on
+        EXPECT_TRUE(log.Contains("GetKey"));
+    }
 }
 
 }  // namespace
