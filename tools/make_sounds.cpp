@@ -10,6 +10,7 @@
 // so they repeat without a seam. A malformed list stops the tool with a message and exit code 1.
 
 #include "engine/core/Log.h"
+#include "tools/ToolFiles.h"
 #include "engine/core/Random.h"
 
 #include <nlohmann/json.hpp>
@@ -31,10 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct ToolError final : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using namespace qv::tools;
 
 constexpr int sampleRate = 44100;
 constexpr double pi = 3.14159265358979323846;
@@ -46,18 +44,6 @@ using Signal = std::vector<float>;
 
 // ---------------------------------------------------------------------------------------------
 // Reading parameters
-
-json ReadJsonFile(const fs::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw ToolError("cannot open " + path.string());
-    }
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& error) {
-        throw ToolError(path.string() + " is not valid JSON: " + error.what());
-    }
-}
 
 // A number field within [min, max]; `fallback` when absent, an error when absent without one.
 double Number(const json& object, const char* key, const std::string& where, double min, double max,
@@ -673,16 +659,6 @@ struct Clip {
     Signal samples;
 };
 
-bool IsSafeFileStem(const std::string& name) {
-    if (name.empty() || name.size() > 100 || name[0] == '.') {
-        return false;
-    }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-' || c == '.';
-    });
-}
-
 // The clip's name seeds its noise, so a clip sounds the same in every build and two clips of
 // the same recipe still differ.
 std::uint64_t SeedOf(const std::string& name, std::uint64_t extra) {
@@ -763,27 +739,6 @@ void WriteWav(const fs::path& path, const Signal& samples) {
     }
 }
 
-void WriteTextFile(const fs::path& path, const std::string& text) {
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            throw ToolError("cannot write " + temporary.string());
-        }
-    }
-    fs::rename(temporary, path);
-}
-
-void RemoveUnlisted(const fs::path& folder, const std::set<std::string>& listedFiles) {
-    for (const auto& item : fs::directory_iterator(folder)) {
-        if (item.is_regular_file() && item.path().extension() == ".wav" &&
-            listedFiles.count(item.path().filename().string()) == 0) {
-            fs::remove(item.path());
-        }
-    }
-}
-
 int Run(const fs::path& listFile, const fs::path& outFolder) {
     const json root = ReadJsonFile(listFile);
     const std::string file = listFile.string();
@@ -814,7 +769,7 @@ int Run(const fs::path& listFile, const fs::path& outFolder) {
         index["sounds"].push_back({{"name", clip.name}, {"file", name}, {"samples", clip.samples.size()},
                                    {"seconds", length}, {"loop", clip.loop}});
     }
-    RemoveUnlisted(outFolder, files);
+    RemoveUnlisted(outFolder, ".wav", files);
     WriteTextFile(indexFile, index.dump(2) + "\n");
     engine::log::Info("make_sounds: {} clips, {:.1f} s in all, in {}", files.size(), seconds, outFolder.string());
     return 0;
@@ -827,14 +782,5 @@ int main(int argc, char** argv) {
         engine::log::Error("usage: make_sounds <sounds.json> <output folder>");
         return 2;
     }
-    try {
-        return Run(argv[1], argv[2]);
-    } catch (const ToolError& error) {
-        engine::log::Error("make_sounds: {}", error.what());
-    } catch (const fs::filesystem_error& error) {
-        engine::log::Error("make_sounds: {}", error.what());
-    } catch (const json::exception& error) {
-        engine::log::Error("make_sounds: malformed list: {}", error.what());
-    }
-    return 1;
+    return RunTool("make_sounds", [&] { return Run(argv[1], argv[2]); });
 }

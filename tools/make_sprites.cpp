@@ -10,6 +10,7 @@
 // glyph, with a warning.
 
 #include "engine/core/Log.h"
+#include "tools/ToolFiles.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -37,11 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// A fault in the input that must stop the build.
-struct ToolError final : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using namespace qv::tools;
 
 constexpr const char* defaultFontChain = "latin-bold";
 
@@ -106,29 +103,6 @@ struct SpriteList {
     std::string fontChain = defaultFontChain;
     std::vector<SpriteEntry> sprites;
 };
-
-// Names become file names, so they are kept to characters that cannot leave the output folder.
-bool IsSafeFileStem(const std::string& name) {
-    if (name.empty() || name.size() > 100 || name[0] == '.') {
-        return false;
-    }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-' || c == '.';
-    });
-}
-
-json ReadJsonFile(const fs::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw ToolError("cannot open " + path.string());
-    }
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& error) {
-        throw ToolError(path.string() + " is not valid JSON: " + error.what());
-    }
-}
 
 std::string RequireString(const json& object, const char* key, const std::string& where) {
     const auto found = object.find(key);
@@ -587,28 +561,6 @@ Pixels DrawSprite(const SpriteEntry& sprite, int size, const Coverage& glyph) {
 // ---------------------------------------------------------------------------------------------
 // Output
 
-// Removes pictures of sprites that are no longer listed, so a renamed sprite leaves no stale file.
-void RemoveUnlisted(const fs::path& folder, const std::set<std::string>& listedFiles) {
-    for (const auto& item : fs::directory_iterator(folder)) {
-        if (item.is_regular_file() && item.path().extension() == ".png" &&
-            listedFiles.count(item.path().filename().string()) == 0) {
-            fs::remove(item.path());
-        }
-    }
-}
-
-void WriteTextFile(const fs::path& path, const std::string& text) {
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            throw ToolError("cannot write " + temporary.string());
-        }
-    }
-    fs::rename(temporary, path);
-}
-
 int Run(const fs::path& listFile, const fs::path& fontsFile, const fs::path& outFolder) {
     const SpriteList list = LoadSpriteList(listFile);
     FontChain fonts(fontsFile, list.fontChain);
@@ -636,7 +588,7 @@ int Run(const fs::path& listFile, const fs::path& fontsFile, const fs::path& out
         files.insert(file);
         index["sprites"].push_back({{"name", sprite.name}, {"file", file}, {"width", list.size}, {"height", list.size}});
     }
-    RemoveUnlisted(outFolder, files);
+    RemoveUnlisted(outFolder, ".png", files);
     WriteTextFile(indexFile, index.dump(2) + "\n");
     engine::log::Info("make_sprites: {} sprites of {} px in {}{}", list.sprites.size(), list.size, outFolder.string(),
                       withoutGlyph > 0 ? " (" + std::to_string(withoutGlyph) + " without glyph)" : std::string());
@@ -650,14 +602,5 @@ int main(int argc, char** argv) {
         engine::log::Error("usage: make_sprites <sprites.json> <fonts.json> <output folder>");
         return 2;
     }
-    try {
-        return Run(argv[1], argv[2], argv[3]);
-    } catch (const ToolError& error) {
-        engine::log::Error("make_sprites: {}", error.what());
-    } catch (const fs::filesystem_error& error) {
-        engine::log::Error("make_sprites: {}", error.what());
-    } catch (const json::exception& error) {
-        engine::log::Error("make_sprites: malformed list: {}", error.what());
-    }
-    return 1;
+    return RunTool("make_sprites", [&] { return Run(argv[1], argv[2], argv[3]); });
 }
