@@ -22,6 +22,7 @@
 #include "run/CharacterCloth.h"
 #include "run/CreatePoolTerrains.h"
 #include "run/TerrainController.h"
+#include "state/Award.h"
 #include "state/BagDatabase.h"
 #include "state/GameBranch.h"
 #include "state/GameType.h"
@@ -30,6 +31,7 @@
 #include "state/ListMissionsClass.h"
 #include "state/MilestoneDatabase.h"
 #include "state/StatusGame.h"
+#include "state/TypeItems.h"
 
 #include "engine/core/WallClock.h"
 #include "engine/audio/AudioClip.h"
@@ -570,6 +572,64 @@ public:
     // The in-run banner: 0 win, 1 lose, any other value the bonus road. Nothing while a win or
     // lose banner shows.
     static void ShowMessageBonusRoad(int typeMessage);
+
+    // ---- awards, bag, unlocks, upgrades and checks (Modules_Awards.cpp, Modules_Upgrades.cpp)
+    // One item-id space: 10001 coins, 10002 keys, 10003 hoverboards, 10004 head starts, 10005
+    // score boosters, 20006-20010 bag items, 30001-39999 hero cloths, 50001-59999 head icons and
+    // frames, 60001-69999 chest boxes (opened by their page, not here).
+    //
+    // Adds the currency awards (10001-10005) in list order and saves each balance; head starts
+    // and score boosters stop at their caps; any other id is skipped.
+    static void AddAwards(const std::vector<Award>& awards);
+    // Grants `addCount` of any item: a bag row's count, a currency, a frame or a cloth (these two
+    // once, whatever the count). Ids of no kind change nothing.
+    static void AddBagItem(int id, int addCount);
+    // Takes `consumeCount` from the bag row of `id`, stopping at zero; other ids change nothing.
+    static void ConsumeItem(int id, int consumeCount);
+    // The balance of a currency or bag item; 0 for every other id.
+    static int GetEveryItemCount(int itemId);
+    // The reward of the free-key or free-board video, by itemBonusViewAds ("Skis" or "Key").
+    static void RewardKeysSkis();
+    // Loads the bag from the profile; an empty profile text gives the bag table's rows, saved at
+    // once.
+    static void InitBag();
+    // Loads listHeroClothUnlock and folds in the cloths of the legacy hero codes.
+    static void InitUnlockHeroCloth();
+    static void GetNewHeroCloth(int clothId);
+    // Loads the head icon and frame in use and the unlocked frames.
+    static void InitHeadFrame();
+    static void AddFrameIcon(int id);
+    // Rebuilds unlockHead (a head icon is owned with the cloth its row names) and returns it.
+    static std::vector<int>& GetUnlockHeadIconList();
+    // The integer of a saved decimal text: commas are skipped, a leading "-" is a sign, and the
+    // digits add up in wrapping 32-bit arithmetic; no character is checked.
+    static int IntParseFast(std::string_view value);
+
+    // Upgrade index i: 0 jetpack, 1 sneakers, 2 magnet, 3 multiplier, 4 hoverbike, 5 hoverboard.
+    static int GetItemCount(int i);
+    static void SetItemLevel(int i, int level);
+    // Coins to raise an upgrade from `level` to the next: (2^L + L(L+1)) x 800.
+    static float UpgradePrice(int level);
+    static bool CheckCanUpgradeItem();
+    // Duration range (least, most seconds) of a power-up at its level, and at the next level.
+    static glm::vec2 GetTimeItemUse(TypeItems codeItem);
+    static glm::vec2 GetTimeItemUseNext(TypeItems codeItem);
+    static bool CheckMissionRed();
+    static bool CheckHeroOrSkisRed();
+    static bool CheckCanBuySkis();
+    static bool CheckAllHeroCanBuy();
+    // False for an owned cloth, one not for sale, one whose price is not held, one whose
+    // prerequisite cloth is not owned, and one without a hero table row.
+    static bool CheckCanBuyOneHero(int heroId);
+    static bool CheckTurntable();
+    static bool CheckBoxRed();
+    // Whether a free hero trial is due; picks and saves randomHero when none is chosen. A
+    // tryCount outside gameCountList answers false.
+    static bool CheckCanTryHero();
+    static bool CheckBeItemActive();
+    // Time left in the current daily event window as HH:MM:SS; empty outside both windows.
+    static std::string GetActiveCountDown();
+    static void InitGameCount();
 };
 
 }  // namespace qv

@@ -52,26 +52,6 @@ T* ComponentAt(engine::GameObject* parent, int index) {
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-// A power-up's duration range at its upgrade level: each level adds timeAddPerLevel to both
-// ends; a hoverbike given by the board's skill runs 10 s. This stands in for the upgrade rules'
-// own GetTimeItemUse until they are built, and goes with them.
-glm::vec2 CardTimeRange(const TypeItems codeItem) {
-    const auto withLevel = [](const glm::vec2& range, int level) {
-        const float add = Modules::timeAddPerLevel * static_cast<float>(level);
-        return glm::vec2(range.x + add, range.y + add);
-    };
-    switch (codeItem) {
-        case TypeItems::sneaker: return withLevel(Modules::timeUsePower, Modules::levelUpgradePower);
-        case TypeItems::magnet: return withLevel(Modules::timeUseMagnet, Modules::levelUpgradeMagnet);
-        case TypeItems::jetpack: return withLevel(Modules::timeUseRocket, Modules::levelUpgradeRocket);
-        case TypeItems::xpoint: return withLevel(Modules::timeUseXPoint, Modules::levelUpgradeXPoint);
-        case TypeItems::hoverbike:
-            if (Modules::skisSkillHeadStart) return {10.0f, 10.0f};
-            return withLevel(Modules::timeUseCable, Modules::levelUpgradeCable);
-        default: return withLevel(Modules::timeUseSkis, Modules::levelUpgradeSkis);
-    }
-}
-
 // The first slot from 0 up that no card holds (odd only when `oddOnly`).
 int FirstFreeSlot(const std::set<int>& used, const bool oddOnly) {
     for (int slot = oddOnly ? 1 : 0;; slot += oddOnly ? 2 : 1) {
@@ -174,7 +154,7 @@ engine::GameObject* Modules::HideModelUseItem(engine::Transform& tran, const std
 void Modules::SetPanelShowItem(const TypeItems codeItem, const engine::Sprite& icon) {
     engine::GameObject* container = containMesItems.Get();
     if (!container) return;
-    const glm::vec2 range = CardTimeRange(codeItem);
+    const glm::vec2 range = GetTimeItemUse(codeItem);
     std::set<int> used;
     for (PanelShowUseItem* card : container->GetComponentsInChildren<PanelShowUseItem>(true)) {
         if (card->codeItemNow == codeItem) {

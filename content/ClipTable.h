@@ -1,0 +1,25 @@
+#pragma once
+// The clip table of animation/hero_clips.json: for one class ("HeroController",
+// "EnemyController"), each clip field and its clips in order (a single clip is a list of one).
+// Entries that are not {name, length, loop} are logged and skipped; a missing file or class gives
+// an empty table, so the clips that are missing simply play nothing.
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/World.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class ClipTable final {
+public:
+    using Clips = std::vector<std::shared_ptr<const engine::AnimationClip>>;
+
+    static std::map<std::string, Clips, std::less<>> Load(const engine::World& world, std::string_view className);
+};
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+#pragma once
+// The hero. For now it holds its catalogue values and scene references, set by the content
+// builder on each hero template; the run behaviour comes with the hero's movement.
+
+#include "state/UnLockItemClass.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class HeroController final : public engine::ComponentOf<HeroController> {
+public:
+    // ---- catalogue values and scene references
+    // The body code by which worn item models are attached (ItemAddHero records).
+    std::string codeBody = "N01";
+    float costHero = 10000.0f;
+    // The first entry is the price: the item paid and how many; an itemId below 0 is never sold.
+    std::vector<UnLockItemClass> unLockItems;
+    std::string unlockDesc;
+    engine::Sprite iconSale;
+    std::vector<engine::Ref<engine::GameObject>> listObjectHide;
+    int HeroUniqueId = 0;
+
+    // The model (its bones below it), the child carrying the hero's only solid collider, the point
+    // the ground and ceiling rays start from, and the points the pages use.
+    engine::Ref<engine::GameObject> aniHero;
+    engine::Ref<engine::GameObject> myCollider;
+    engine::Ref<engine::GameObject> pointCheckRay;
+    engine::Ref<engine::GameObject> pointShowHero;
+    engine::Ref<engine::GameObject> effectPoint;
+    engine::Ref<engine::GameObject> mySkis;
+
+    void DeclareRefs(engine::RefVisitor& v) override {
+        v(listObjectHide, aniHero, myCollider, pointCheckRay, pointShowHero, effectPoint, mySkis);
+    }
+};
+
+}  // namespace qv
