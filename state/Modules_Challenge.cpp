@@ -46,8 +46,8 @@ std::vector<std::string> Letters(std::string_view text) {
 // draw has nothing to choose from.
 int DrawBonus(std::string_view range) {
     const std::vector<std::string_view> bounds = Fields(range, ',');
-    const int least = SavedNumber::Digits(FieldOr(bounds, 0));
-    const int most = SavedNumber::Digits(FieldOr(bounds, 1));
+    const int least = Modules::IntParseFast(FieldOr(bounds, 0));
+    const int most = Modules::IntParseFast(FieldOr(bounds, 1));
     return most > least ? GameHost::Random().Range(least, most) : least;
 }
 
@@ -59,10 +59,10 @@ void Modules::ResetMissions() {
     if (dataMissionsUse.empty()) return;
     const std::vector<std::string_view> fields = Fields(dataMissionsUse, ';');
     if (fields.size() < 6) engine::log::Warn("collect mission \"{}\" has fewer than six fields", dataMissionsUse);
-    indexItemMissions = SavedNumber::Digits(FieldOr(fields, 2));
-    totalItemMissions = SavedNumber::Digits(FieldOr(fields, 3));
-    indexBonusMissions = SavedNumber::Digits(FieldOr(fields, 4));
-    totalBonusMissions = SavedNumber::Digits(FieldOr(fields, 5));
+    indexItemMissions = Modules::IntParseFast(FieldOr(fields, 2));
+    totalItemMissions = Modules::IntParseFast(FieldOr(fields, 3));
+    indexBonusMissions = Modules::IntParseFast(FieldOr(fields, 4));
+    totalBonusMissions = Modules::IntParseFast(FieldOr(fields, 5));
     runItemMissions = 0;
 }
 
@@ -71,7 +71,7 @@ void Modules::ResetChallenge() {
     const std::vector<std::string_view> fields = Fields(dataChallengeUse, ';');
     if (fields.size() < 5) engine::log::Warn("letter challenge \"{}\" has fewer than five fields", dataChallengeUse);
     listTextRequire = Letters(FieldOr(fields, 2));
-    indexBonusChallenge = SavedNumber::Digits(FieldOr(fields, 3));
+    indexBonusChallenge = Modules::IntParseFast(FieldOr(fields, 3));
     totalBonusChallenge = DrawBonus(FieldOr(fields, 4));
 }
 

@@ -44,12 +44,12 @@ bool KeepSavedCopy(const std::vector<MilestoneData>& tableRows) {
 int Modules::GetSeasonMilestone() {
     const std::string distance = Read("SeasonMilestone");
     if (distance.empty()) return 0;
-    if (SavedNumber::Digits(Read("mileDataVersion")) != SeasonVersion) return 0;
-    return SavedNumber::Digits(distance);
+    if (Modules::IntParseFast(Read("mileDataVersion")) != SeasonVersion) return 0;
+    return Modules::IntParseFast(distance);
 }
 
 void Modules::AddMilestone(int value) {
-    if (SavedNumber::Digits(Read("mileDataVersion")) == SeasonVersion) {
+    if (Modules::IntParseFast(Read("mileDataVersion")) == SeasonVersion) {
         Save("SeasonMilestone", value + GetSeasonMilestone());
     } else {
         Save("SeasonMilestone", value);
@@ -58,7 +58,7 @@ void Modules::AddMilestone(int value) {
     if (ServerSaveData* cloud = ServerSaveData::Instance()) cloud->RegisterSaveKey("CurrentMile");
 }
 
-int Modules::GetAllSeasonMilestone() { return SavedNumber::Digits(Read("HighestMile")); }
+int Modules::GetAllSeasonMilestone() { return Modules::IntParseFast(Read("HighestMile")); }
 
 void Modules::LoadMileData() {
     const std::vector<MilestoneData>& tableRows = MilestoneTableRows();
@@ -85,7 +85,7 @@ bool Modules::CheckBeGetRankReward() {
     if (SeasonVersion <= 0) return false;
     const std::string lastRanked = Read("GetRankRewardVersion");
     if (lastRanked.empty()) return false;
-    return SeasonVersion == SavedNumber::Digits(lastRanked) + 1;
+    return SeasonVersion == Modules::IntParseFast(lastRanked) + 1;
 }
 
 }  // namespace qv

@@ -33,7 +33,7 @@ std::string Read(std::string_view key, std::string_view absent = "") {
     return text.empty() ? std::string(absent) : text;
 }
 
-int ReadNumber(std::string_view key, std::string_view absent) { return SavedNumber::Digits(Read(key, absent)); }
+int ReadNumber(std::string_view key, std::string_view absent) { return Modules::IntParseFast(Read(key, absent)); }
 
 std::int64_t ReadStamp(std::string_view key, std::int64_t absent) {
     const std::string text = Read(key);
@@ -94,7 +94,7 @@ void ChooseLanguage() {
 void LoadBalances() {
     const std::string score =
         Read("SaveScore", std::to_string(static_cast<std::int64_t>(std::floor(Modules::totalScore))));
-    Modules::totalScore = static_cast<float>(SavedNumber::Digits(score));
+    Modules::totalScore = static_cast<float>(Modules::IntParseFast(score));
     Modules::totalCoin = ReadNumber("SaveCoin", "0");
     Modules::totalKey = ReadNumber("SaveKey", "0");
     Modules::totalSkis = ReadNumber("SaveSkis", "5");
@@ -109,7 +109,7 @@ void LoadHeroAndBoard() {
     const auto legacy = std::find(legacyCodes.begin(), legacyCodes.end(), Modules::codeHeroUse);
     if (legacy != legacyCodes.end()) Modules::currentUseCloth = 30001 + static_cast<int>(legacy - legacyCodes.begin());
     if (const std::string cloth = Read("currentUseCloth"); !cloth.empty()) {
-        Modules::currentUseCloth = SavedNumber::Digits(cloth);
+        Modules::currentUseCloth = Modules::IntParseFast(cloth);
     }
     Modules::codeSkisUse = Read("SaveSkisHero", "001");
 
@@ -151,11 +151,11 @@ void WipeResumePointOfOlderVersion() {
 void LoadResumePoint() {
     Modules::indexTypeTerrain = ReadNumber("SaveIndexTypeTerrain", "0");
     Modules::indexRunTerrain = ReadNumber("SaveIndexRunTerrain", "0");
-    // Thousandths, with a leading "-" for a point behind the start (the digit parser knows no sign).
+    // Thousandths, with a leading "-" for a point behind the start; every "-" goes before parsing.
     std::string point = Read("SavePointRunTerrain", "0");
     const bool negative = point.starts_with('-');
     if (negative) std::erase(point, '-');
-    const float value = static_cast<float>(SavedNumber::Digits(point)) / 1000.0f;
+    const float value = static_cast<float>(Modules::IntParseFast(point)) / 1000.0f;
     Modules::pointRunTerrain = negative ? -value : value;
     Read("SavePointHeroTerrain");  // kept in the profile, but the hero always starts on the ground
     Modules::pointHeroTerrain = 0.0f;
@@ -167,7 +167,7 @@ void LoadResumePoint() {
 void ResetOnNewDay() {
     const engine::LocalDate today = GameHost::Clock().LocalNow();
     const std::vector<std::string> saved = Split(Read("SaveOldDay", "1;1;2000"), ';');
-    const auto part = [&saved](std::size_t i) { return i < saved.size() ? SavedNumber::Digits(saved[i]) : -1; };
+    const auto part = [&saved](std::size_t i) { return i < saved.size() ? Modules::IntParseFast(saved[i]) : -1; };
     if (part(0) == today.day && part(1) == today.month && part(2) == today.year) {
         Modules::newMissions = false;
         Modules::newChallenge = false;
@@ -202,7 +202,7 @@ void LoadOnlineAndBonus() {
     Modules::namePlayOnline = OnlineName("NetworkNamePlay", "Play");
     Modules::nameRoomOnline = OnlineName("NetworkNameRoom", "Room");
     const std::vector<std::string> bonus = Split(Read("SaveBonusWinFirst", "0;0;0"), ';');
-    const auto item = [&bonus](std::size_t i) { return i < bonus.size() ? SavedNumber::Digits(bonus[i]) : 0; };
+    const auto item = [&bonus](std::size_t i) { return i < bonus.size() ? Modules::IntParseFast(bonus[i]) : 0; };
     Modules::bonusFirst = item(0);
     Modules::bonusWin = item(1);
     Modules::totalWin = item(2);
@@ -254,13 +254,17 @@ void Modules::LoadDataSave() {
     LoadOnlineAndBonus();
     InitCollectLetter();
     LoadTimers();
+    InitBag();
     LoadBoxes();
+    InitUnlockHeroCloth();
+    InitHeadFrame();
     LoadMileData();
+    InitGameCount();
     if (const std::string total = Read("AllSeasonTotalScore"); !total.empty()) {
-        AllSeasonTotalScore = SavedNumber::Digits(total);
+        AllSeasonTotalScore = Modules::IntParseFast(total);
     }
-    // "" clears the trial hero; the digit parser would read "-1" as a meaningless number.
-    if (const std::string trial = Read("randomHero"); !trial.empty()) randomHero = SavedNumber::Digits(trial);
+    // "" clears the trial hero.
+    if (const std::string trial = Read("randomHero"); !trial.empty()) randomHero = Modules::IntParseFast(trial);
     // The main page resets the game when it first starts.
     statusGame = StatusGame::over;
 }

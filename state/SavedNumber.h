@@ -1,12 +1,8 @@
 #pragma once
-// The two ways the profile reads numbers saved as text.
+// Millisecond time stamps saved as text (the other saved numbers go through Modules::IntParseFast).
 //
-// Digits: the fast form every saver's decimal goes through. Commas are dropped and each
-// character adds its digit value in wrapping 32-bit arithmetic; nothing is checked, so only texts
-// the savers wrote (which the integrity copy vouches for) should reach it. "" gives 0.
-//
-// Stamp: a signed 64-bit decimal (a millisecond time stamp). Anything that is not exactly one
-// such number, an overflow included, gives `fallback` and a warning naming `key`; it never throws.
+// Stamp: a signed 64-bit decimal. Anything that is not exactly one such number, an overflow
+// included, gives `fallback` and a warning naming `key`; it never throws.
 
 #include <cstdint>
 #include <string_view>
@@ -17,7 +13,6 @@ class SavedNumber final {
 public:
     SavedNumber() = delete;
 
-    static int Digits(std::string_view value);
     static std::int64_t Stamp(std::string_view key, std::string_view value, std::int64_t fallback);
 };
 
