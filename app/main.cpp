@@ -32,8 +32,11 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage();
         return 0;
     }
-    engine::ApplicationRunner runner(options, SetUpGame);
     const auto executable = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    engine::ApplicationRunner runner(options, [&executable](engine::World& world) {
+        world.paths().generatedDir = engine::ApplicationRunner::FindGeneratedDir(executable, QV_GENERATED_DIR);
+        SetUpGame(world);
+    });
     if (options.headless) {
         engine::HeadlessFrontEnd frontEnd(*options.frames);
         return runner.Run(frontEnd, executable, QV_SOURCE_DIR);

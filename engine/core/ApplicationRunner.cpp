@@ -48,6 +48,16 @@ std::optional<fs::path> ApplicationRunner::FindAssetsDir(const fs::path& executa
     return std::nullopt;
 }
 
+fs::path ApplicationRunner::FindGeneratedDir(const fs::path& executable, const fs::path& buildTreeDefault) {
+    std::error_code ec;
+    if (!executable.empty()) {
+        const fs::path exeDir = fs::weakly_canonical(executable, ec).parent_path();
+        const fs::path installed = exeDir.parent_path() / "share" / kFolderName / "generated";
+        if (fs::is_directory(installed, ec)) return installed;
+    }
+    return buildTreeDefault;
+}
+
 bool ApplicationRunner::SettleFolders(const fs::path& executable, const fs::path& sourceTreeHint) {
     const fs::path dataDir = options.dataDir.value_or(DefaultDataDir());
     std::error_code ec;

@@ -38,6 +38,12 @@ public:
     static std::optional<std::filesystem::path> FindAssetsDir(const std::filesystem::path& executable,
                                                               const std::filesystem::path& sourceTreeHint = {});
 
+    // The generated sprites and sounds for an executable at `executable`: an installed
+    // share/quil-vantor/generated beside its bin folder, else `buildTreeDefault` (the build tree's
+    // folder, known when the game was compiled).
+    static std::filesystem::path FindGeneratedDir(const std::filesystem::path& executable,
+                                                  const std::filesystem::path& buildTreeDefault);
+
 private:
     bool SettleFolders(const std::filesystem::path& executable, const std::filesystem::path& sourceTreeHint);
 

@@ -1,9 +1,11 @@
 #pragma once
 // What one frame draws, gathered from the world in one place so that every back end (and a test)
 // agrees on it: each active, enabled camera in depth order with the visible renderers and the
-// playing or paused particle systems whose layer its culling mask takes, in scene order; and the
+// playing or paused particle systems and the blob shadows whose layer its culling mask takes, in
+// scene order; and the
 // scene-wide fog, lightmaps and curved-world bend. Pointers are valid until the world changes.
 
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorldBend.h"
 #include "engine/render/FogSettings.h"
@@ -19,6 +21,7 @@ struct CameraDrawList final {
     Camera* camera = nullptr;
     std::vector<MeshRenderer*> renderers;
     std::vector<ParticleSystem*> particles;
+    std::vector<BlobShadow*> shadows;
 };
 
 struct FrameDescription final {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuMesh.h"
 
+#include "engine/render/Mesh.h"
+
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
@@ -27,6 +29,8 @@ GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std:
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
 }
 
@@ -64,7 +68,25 @@ std::unique_ptr<GpuMesh> GpuMesh::Box(const glm::vec3& size, const glm::vec4& co
     return std::make_unique<GpuMesh>(vertices, indices);
 }
 
+std::unique_ptr<GpuMesh> GpuMesh::FromMesh(const Mesh& mesh) {
+    std::vector<MeshVertex> vertices(mesh.positions.size());
+    const bool coloured = mesh.hasVertexColors();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        MeshVertex& v = vertices[i];
+        v.position = mesh.positions[i];
+        if (i < mesh.normals.size()) v.normal = mesh.normals[i];
+        if (coloured) v.colour = mesh.colors[i];
+        if (i < mesh.uvs.size()) v.uv = mesh.uvs[i];
+    }
+    // An index past the vertices would read outside the buffer; such a mesh draws nothing.
+    for (const std::uint32_t index : mesh.indices) {
+        if (index >= vertices.size()) return std::make_unique<GpuMesh>(std::vector<MeshVertex>{}, std::vector<std::uint32_t>{});
+    }
+    return std::make_unique<GpuMesh>(vertices, mesh.indices);
+}
+
 void GpuMesh::Draw() const {
+    if (count == 0) return;
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

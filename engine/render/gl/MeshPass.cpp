@@ -12,6 +12,7 @@ constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
@@ -21,6 +22,7 @@ uniform float uBendScale;
 out vec3 vNormal;
 out vec4 vColour;
 out float vDepth;
+out vec2 vUv;
 void main() {
     vec4 viewPos = uView * uModel * vec4(aPosition, 1.0);
     float ahead = -viewPos.z;
@@ -31,6 +33,7 @@ void main() {
     vNormal = normalize(uNormalMatrix * aNormal);
     vColour = aColour;
     vDepth = ahead;
+    vUv = aUv;
     gl_Position = uProjection * viewPos;
 }
 )";
@@ -39,7 +42,15 @@ constexpr const char* kFragment = R"(
 in vec3 vNormal;
 in vec4 vColour;
 in float vDepth;
+in vec2 vUv;
 uniform vec4 uTint;
+uniform sampler2D uTexture;
+uniform int uTextured;
+uniform vec4 uTextureST;
+uniform sampler2D uLightmap;
+uniform int uLightmapped;
+uniform vec4 uLightmapST;
+uniform int uUnlit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -49,8 +60,22 @@ uniform vec3 uFogColour;
 layout(location = 0) out vec4 fragColour;
 void main() {
     vec4 base = vColour * uTint;
-    float lit = max(dot(normalize(vNormal), -uLightDir), 0.0);
-    vec3 colour = base.rgb * (uAmbient + uLightColour * lit);
+    // Meshes count texture rows from the bottom; textures are stored top row first.
+    if (uTextured != 0) {
+        vec2 at = vUv * uTextureST.xy + uTextureST.zw;
+        base *= texture(uTexture, vec2(at.x, 1.0 - at.y));
+    }
+    vec3 light;
+    if (uUnlit != 0) {
+        light = vec3(1.0);
+    } else if (uLightmapped != 0) {
+        vec2 at = vUv * uLightmapST.xy + uLightmapST.zw;
+        light = texture(uLightmap, vec2(at.x, 1.0 - at.y)).rgb;
+    } else {
+        float lit = max(dot(normalize(vNormal), -uLightDir), 0.0);
+        light = uAmbient + uLightColour * lit;
+    }
+    vec3 colour = base.rgb * light;
     if (uFogOn != 0) {
         float clear = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
         colour = mix(uFogColour, colour, clear);
@@ -73,6 +98,7 @@ void MeshPass::Begin(const MeshPassFrame& frame) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    glFrontFace(frame.clockwiseFront ? GL_CW : GL_CCW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program->Use();
@@ -86,16 +112,33 @@ void MeshPass::Begin(const MeshPassFrame& frame) {
     program->Set("uFogOn", frame.fog.enabled ? 1 : 0);
     program->Set("uFogRange", glm::vec2(frame.fog.start, frame.fog.end));
     program->Set("uFogColour", frame.fog.colour);
+    program->Set("uTexture", 0);
+    program->Set("uLightmap", 1);
 }
 
 void MeshPass::Draw(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& tint) {
+    MeshSurface surface;
+    surface.tint = tint;
+    Draw(mesh, model, surface);
+}
+
+void MeshPass::Draw(const GpuMesh& mesh, const glm::mat4& model, const MeshSurface& surface) {
     program->Set("uModel", model);
     program->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    program->Set("uTint", tint);
+    program->Set("uTint", surface.tint);
+    program->Set("uTextured", surface.texture ? 1 : 0);
+    program->Set("uTextureST", surface.textureScaleOffset);
+    program->Set("uLightmapped", surface.lightmap ? 1 : 0);
+    program->Set("uLightmapST", surface.lightmapScaleOffset);
+    program->Set("uUnlit", surface.unlit ? 1 : 0);
+    if (surface.texture) surface.texture->Bind(0);
+    if (surface.lightmap) surface.lightmap->Bind(1);
     mesh.Draw();
+    if (surface.lightmap) glActiveTexture(GL_TEXTURE0);
 }
 
 void MeshPass::End() {
+    glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }

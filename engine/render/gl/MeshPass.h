@@ -8,6 +8,7 @@
 //     pass.End();
 
 #include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/MeshPassFrame.h"
 #include "engine/render/gl/ShaderProgram.h"
 
@@ -19,6 +20,21 @@
 
 namespace engine::gl {
 
+// How one mesh is painted beyond its vertex colours.
+struct MeshSurface final {
+    // Multiplies the vertex colours; alpha below 1 is see-through.
+    glm::vec4 tint{1.0f};
+    // A colour texture (null: none), at uv * scale + offset.
+    const GpuTexture* texture = nullptr;
+    glm::vec4 textureScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+    // Baked light (null: none): its colour replaces the directional light and the ambient, read at
+    // uv * scale + offset (the renderer's part of the lightmap).
+    const GpuTexture* lightmap = nullptr;
+    glm::vec4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+    // No light at all: the colour as it is (particles, shadows).
+    bool unlit = false;
+};
+
 class MeshPass final {
 public:
     // Null (with `error`) when the shaders do not build. Needs a current GL context.
@@ -27,6 +43,7 @@ public:
     void Begin(const MeshPassFrame& frame);
     // `tint` multiplies the vertex colours.
     void Draw(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& tint = glm::vec4(1.0f));
+    void Draw(const GpuMesh& mesh, const glm::mat4& model, const MeshSurface& surface);
     void End();
 
 private:

@@ -42,6 +42,10 @@ struct MeshPassFrame final {
     DirectionalLight light;
     FogParams fog;
     CurveParams curve;
+    // Which way front faces turn on the screen. The render description's meshes are made in a
+    // left-handed world where a front face turns clockwise as seen from the front; the camera's
+    // view flips z but not the screen, so they stay clockwise there.
+    bool clockwiseFront = false;
 };
 
 }  // namespace engine::gl

@@ -2,6 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/openal/OpenAlMixer.h"
+#include "engine/render/NullSceneRenderer.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/FreezeOverlay.h"
 #include "engine/render/gl/Viewport.h"
 
 #include <SDL.h>
@@ -29,7 +34,36 @@ bool SdlFrontEnd::Open(World& world) {
     lastFrameTicks = SDL_GetPerformanceCounter();
     UpdateScreen(world);
     ApplySettings(world);
+    if (options.installRenderer) InstallRenderer(world);
+    if (options.openAudio) InstallMixer(world);
     return true;
+}
+
+void SdlFrontEnd::InstallRenderer(World& world) {
+    GlSceneRendererOptions rendererOptions;
+    rendererOptions.fontsJson = world.paths().assetsDir / "lang" / "fonts.json";
+    rendererOptions.spritesFolder = world.paths().generatedDir / "sprites";
+    std::string error;
+    auto created = GlSceneRenderer::Create(rendererOptions, error);
+    if (!created) {
+        log::Error("the scene renderer cannot start: {}; the window shows nothing but its clear colour", error);
+        return;
+    }
+    renderer = created.get();
+    RenderService::Of(world).SetRenderer(std::move(created));
+}
+
+void SdlFrontEnd::InstallMixer(World& world) {
+    std::string error;
+    auto opened = OpenAlMixer::Open(options.audioDevice, error);
+    if (!opened) {
+        log::Warn("sound is off: {}; the game plays on silent", error);
+        return;
+    }
+    opened->LoadClipsFrom(world.paths().generatedDir / "sounds");
+    mixer = opened.get();
+    AudioService::Of(world).SetMixer(std::move(opened));
+    audioOpen = true;
 }
 
 bool SdlFrontEnd::BeginFrame(World& world, double& frameSeconds) {
@@ -52,11 +86,20 @@ bool SdlFrontEnd::BeginFrame(World& world, double& frameSeconds) {
     glWindow->MakeCurrent();
     const glm::ivec2 size = glWindow->DrawableSize();
     Viewport{0, 0, size.x, size.y}.ClearColourAndDepth(options.clearColour);
-    HandOffInput(world);
+    // The world's clocks stand still while it is frozen, and so do its sounds.
+    if (mixer) mixer->HoldAll(world.frozen());
+    if (world.frozen()) {
+        HandInputToOverlay(world);
+    } else {
+        HandOffInput(world);
+    }
     return true;
 }
 
 void SdlFrontEnd::EndFrame(World& world) {
+    // A frozen world draws nothing itself; its last frame is drawn again (nothing in it moves)
+    // with the overlay on top.
+    if (world.frozen() && renderer) renderer->Draw(world);
     if (options.screenshot && !screenshotWritten && (IsLastFrame() || world.quitRequested())) {
         const glm::ivec2 size = glWindow->DrawableSize();
         glDisable(GL_SCISSOR_TEST);
@@ -67,10 +110,14 @@ void SdlFrontEnd::EndFrame(World& world) {
     glWindow->Present();
 }
 
-void SdlFrontEnd::Close(World&) {
+void SdlFrontEnd::Close(World& world) {
     if (options.screenshot && !screenshotWritten) {
         log::Warn("no screenshot: the window closed before the last frame was drawn");
     }
+    // The renderer's GL objects go with the context: the world's renderer becomes a null one.
+    if (renderer) RenderService::Of(world).SetRenderer(std::make_unique<NullSceneRenderer>());
+    renderer = nullptr;
+    mixer = nullptr;
     glWindow.reset();
 }
 

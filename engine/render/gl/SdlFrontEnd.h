@@ -9,9 +9,17 @@
 //   EndFrame    writes the screenshot after the last frame when one was asked for, then presents.
 // Focus lost or minimised raises application pause; focus regained or restored raises resume;
 // closing the window raises pause, then ends the loop. Screen sleep is left to the system.
+//
+// Open installs the window's back ends in the world: the GL scene renderer (RenderService), reading
+// the font list from the world's assets folder and the sprites from its generated folder, and the
+// OpenAL mixer (AudioService); when no sound device opens, that is logged once and the game plays
+// on with the recording mixer, silent. While the world is frozen (a FreezeOverlay showing), the
+// front end draws the frozen frame again with the overlay on top each frame, and the frame's
+// pointer releases and the back key go to the overlay; the game's input service gets nothing.
 
 #include "engine/core/FrontEnd.h"
 #include "engine/render/gl/FramePacer.h"
+#include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/render/gl/PixelImage.h"
 #include "engine/render/gl/WindowEventQueue.h"
@@ -22,8 +30,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 union SDL_Event;
+
+namespace engine {
+class OpenAlMixer;
+}
 
 namespace engine::gl {
 
@@ -37,6 +50,12 @@ struct SdlFrontEndOptions final {
     bool paceFrames = true;
     // What the drawable shows where nothing is drawn.
     glm::vec4 clearColour{0.08f, 0.09f, 0.11f, 1.0f};
+    // Install the GL scene renderer in the world's RenderService.
+    bool installRenderer = true;
+    // Open a sound device and install the OpenAL mixer in the world's AudioService.
+    bool openAudio = true;
+    // The OpenAL device to open; none: the system's default.
+    std::optional<std::string> audioDevice;
 };
 
 class SdlFrontEnd final : public FrontEnd {
@@ -56,6 +75,10 @@ public:
     std::int64_t framesRun() const { return frameCount; }
     // The last frame read back for the screenshot (empty until then).
     const PixelImage& lastScreenshot() const { return shot; }
+    // Null before Open, or when it was not installed or could not be made.
+    GlSceneRenderer* sceneRenderer() const { return renderer; }
+    // Whether Open installed the OpenAL mixer (false: no device, the game is silent).
+    bool soundOpen() const { return audioOpen; }
 
 private:
     void PollEvents(World& world);
@@ -71,6 +94,10 @@ private:
     // the left mouse button as pointer 0, finger n as pointer n + 1, committed text. The events
     // also stay in events() for the frame (the input method's composition is only there).
     void HandOffInput(World& world);
+    // While frozen: the overlay takes the frame's input instead of the game.
+    void HandInputToOverlay(World& world);
+    void InstallRenderer(World& world);
+    void InstallMixer(World& world);
     bool IsLastFrame() const { return options.frames && frameCount >= *options.frames; }
 
     SdlFrontEndOptions options;
@@ -78,6 +105,9 @@ private:
     WindowEventQueue frameEvents;
     FramePacer pacer;
     PixelImage shot;
+    GlSceneRenderer* renderer = nullptr;  // owned by the world's RenderService
+    OpenAlMixer* mixer = nullptr;         // owned by the world's AudioService
+    bool audioOpen = false;
     std::int64_t frameCount = 0;
     std::uint64_t lastFrameTicks = 0;  // SDL performance counter at the previous BeginFrame
     int appliedSwapInterval = -1;

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/FreezeOverlay.h"
 
 #include <SDL.h>
 
@@ -27,6 +28,19 @@ std::optional<KeyCode> GameKey(std::string_view sdlName) {
 int FingerPointerId(std::int64_t finger) { return static_cast<int>(finger & 0x3FFFFFFF) + 1; }
 
 }  // namespace
+
+void SdlFrontEnd::HandInputToOverlay(World& world) {
+    FreezeOverlay* overlay = world.GetService<FreezeOverlay>();
+    if (!overlay || !overlay->showing()) return;
+    for (const WindowEvent& e : frameEvents.pending()) {
+        const bool released = (e.kind == WindowEventKind::MouseUp && e.button == SDL_BUTTON_LEFT) || e.kind == WindowEventKind::TouchUp;
+        const bool back = e.kind == WindowEventKind::KeyDown && !e.repeat &&
+                          (e.scancode == SDL_SCANCODE_ESCAPE || e.scancode == SDL_SCANCODE_AC_BACK);
+        if (released) overlay->PressAt(e.position);
+        if (back) overlay->Close();
+        if (!overlay->showing()) return;
+    }
+}
 
 void SdlFrontEnd::HandOffInput(World& world) {
     Input* input = world.GetService<Input>();

@@ -115,6 +115,12 @@ TEST(ApplicationRunner, FindsTheSourceTreesAssetsFromTheBuildTreeAndDefaultsToXd
     EXPECT_EQ(ApplicationRunner::FindAssetsDir(temp.path / "elsewhere" / "quil-vantor", temp.path / "src"),
               temp.path / "src" / "assets");
     EXPECT_FALSE(ApplicationRunner::FindAssetsDir(temp.path / "elsewhere" / "quil-vantor").has_value());
+    // The generated sprites and sounds: installed beside bin, else the build tree's own folder.
+    fs::create_directories(temp.path / "prefix" / "share" / "quil-vantor" / "generated");
+    EXPECT_EQ(ApplicationRunner::FindGeneratedDir(temp.path / "prefix" / "bin" / "quil-vantor", "/build/generated"),
+              temp.path / "prefix" / "share" / "quil-vantor" / "generated");
+    EXPECT_EQ(ApplicationRunner::FindGeneratedDir(temp.path / "src" / "build" / "test" / "app" / "quil-vantor", "/build/generated"),
+              fs::path("/build/generated"));
 
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> saved = oldXdg ? std::optional<std::string>(oldXdg) : std::nullopt;

@@ -1,0 +1,230 @@
+#include "engine/render/gl/GlSceneRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/Viewport.h"
+#include "engine/ui/FreezeOverlay.h"
+#include "engine/ui/UiSystem.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gl {
+
+namespace {
+
+// How often gone mesh descriptions are looked for, in frames.
+constexpr std::int64_t kMeshSweepFrames = 120;
+// Lifts a blob shadow off its ground so that it does not flicker against the road's own faces.
+constexpr float kShadowLift = 0.02f;
+
+Viewport ViewportOf(const Camera& camera) {
+    const PixelRect r = camera.pixelRect();
+    const int x = static_cast<int>(std::lround(r.x));
+    const int y = static_cast<int>(std::lround(r.y));
+    return {x, y, static_cast<int>(std::lround(r.x + r.width)) - x, static_cast<int>(std::lround(r.y + r.height)) - y};
+}
+
+glm::vec4 Opaque(glm::vec4 colour) {
+    colour.a = 1.0f;
+    return colour;
+}
+
+}  // namespace
+
+std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(const GlSceneRendererOptions& options, std::string& error) {
+    std::unique_ptr<GlSceneRenderer> renderer(new GlSceneRenderer());
+    renderer->meshPass = MeshPass::Create(error);
+    if (!renderer->meshPass) return nullptr;
+    renderer->quadPass = QuadPass::Create(error);
+    if (!renderer->quadPass) return nullptr;
+    renderer->fonts = FontLibrary::Load(options.fontsJson);
+    renderer->textCache = std::make_unique<TextCache>(*renderer->fonts);
+    renderer->textDrawer = std::make_unique<TextDrawer>(*renderer->textCache);
+    renderer->textures = std::make_unique<TextureLibrary>(options.spritesFolder);
+    renderer->uiPass = std::make_unique<UiPass>(*renderer->quadPass, *renderer->textDrawer, *renderer->textures);
+    renderer->disc = GpuMesh::FromMesh(*Mesh::Cylinder(1.0f, 0.0f, 24));
+    renderer->billboard = GpuMesh::FromMesh(*Mesh::Quad());
+    return renderer;
+}
+
+GlSceneRenderer::~GlSceneRenderer() = default;
+
+void GlSceneRenderer::Draw(World& world) {
+    ++framesDrawn;
+    if (framesDrawn % kMeshSweepFrames == 0) {
+        ForgetGoneMeshes();
+        textures->DropUnusedPictures();
+    }
+    const FrameDescription frame = FrameDescription::Describe(world);
+    for (const CameraDrawList& view : frame.views) DrawView(world, view, frame);
+    DrawUi(world);
+    DrawOverlay(world);
+    const glm::ivec2 whole(world.screen().width, world.screen().height);
+    Viewport{0, 0, whole.x, whole.y}.Apply();
+}
+
+void GlSceneRenderer::ClearView(World& world, const Camera& camera) const {
+    const Viewport viewport = ViewportOf(camera);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox: {
+            const RenderSettings* settings = RenderSettings::Find(world);
+            const glm::vec4 sky = settings && settings->skybox ? settings->skybox->color : camera.backgroundColor;
+            viewport.ClearColourAndDepth(Opaque(sky));
+            break;
+        }
+        case CameraClearFlags::SolidColor:
+            viewport.ClearColourAndDepth(Opaque(camera.backgroundColor));
+            break;
+        case CameraClearFlags::DepthOnly:
+            viewport.ClearDepth();
+            break;
+        case CameraClearFlags::Nothing:
+            viewport.Apply();
+            break;
+    }
+}
+
+MeshPassFrame GlSceneRenderer::PassFrameFor(World& world, const Camera& camera, const FrameDescription& frame) const {
+    MeshPassFrame pass;
+    // The world is left-handed with the road running along +z: the sun stands above and behind
+    // the camera, a little to the right, so the faces a chasing camera sees are lit.
+    pass.light.direction = {-0.3f, -1.0f, 0.5f};
+    pass.clockwiseFront = true;
+    pass.view = camera.worldToCameraMatrix();
+    pass.projection = camera.projectionMatrix();
+    if (const RenderSettings* settings = RenderSettings::Find(world)) {
+        pass.light.ambient = glm::vec3(settings->ambientLight);
+    }
+    pass.fog.enabled = frame.fog.enabled;
+    pass.fog.start = frame.fog.startDistance;
+    pass.fog.end = frame.fog.endDistance;
+    pass.fog.colour = glm::vec3(frame.fog.color);
+    pass.curve = {frame.bend.bendX, frame.bend.bendY, frame.bend.biasX, frame.bend.biasY};
+    return pass;
+}
+
+void GlSceneRenderer::DrawView(World& world, const CameraDrawList& view, const FrameDescription& frame) {
+    const Camera& camera = *view.camera;
+    const Viewport viewport = ViewportOf(camera);
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    ClearView(world, camera);
+    meshPass->Begin(PassFrameFor(world, camera, frame));
+
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 forward = camera.transform().rotation() * glm::vec3(0, 0, 1);
+    std::vector<SeeThrough> seeThrough;
+    for (const MeshRenderer* renderer : view.renderers) {
+        const std::shared_ptr<Material>& material = renderer->sharedMaterial();
+        if (material && material->color.a < 1.0f) {
+            seeThrough.push_back({renderer, glm::dot(renderer->transform().position() - eye, forward)});
+            continue;
+        }
+        DrawRenderer(*renderer, frame);
+    }
+    DrawShadows(view.shadows);
+    std::stable_sort(seeThrough.begin(), seeThrough.end(),
+                     [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });
+    for (const SeeThrough& s : seeThrough) DrawRenderer(*s.renderer, frame);
+    DrawParticles(camera, view.particles);
+    meshPass->End();
+}
+
+void GlSceneRenderer::DrawRenderer(const MeshRenderer& renderer, const FrameDescription& frame) {
+    const GpuMesh* mesh = MeshFor(renderer.mesh);
+    if (!mesh) return;
+    MeshSurface surface;
+    if (const std::shared_ptr<Material>& material = renderer.sharedMaterial()) {
+        surface.tint = material->color;
+        if (!material->textureName.empty()) {
+            surface.texture = textures->Named(material->textureName);
+            surface.textureScaleOffset = {material->textureScale, material->textureOffset};
+        }
+    }
+    const int index = renderer.lightmapIndex;
+    if (index >= 0 && index < static_cast<int>(frame.lightmaps.size()) && !frame.lightmaps[static_cast<std::size_t>(index)].color.empty()) {
+        surface.lightmap = textures->Named(frame.lightmaps[static_cast<std::size_t>(index)].color);
+        surface.lightmapScaleOffset = renderer.lightmapScaleOffset;
+    }
+    meshPass->Draw(*mesh, renderer.transform().localToWorldMatrix(), surface);
+}
+
+void GlSceneRenderer::DrawShadows(const std::vector<BlobShadow*>& shadows) {
+    for (const BlobShadow* shadow : shadows) {
+        const glm::vec3 at = shadow->transform().position();
+        const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), {at.x, shadow->groundHeight + kShadowLift, at.z}),
+                                           glm::vec3(shadow->radius, 1.0f, shadow->radius));
+        MeshSurface surface;
+        surface.tint = {0.0f, 0.0f, 0.0f, std::clamp(shadow->opacity, 0.0f, 1.0f)};
+        surface.unlit = true;
+        meshPass->Draw(*disc, model, surface);
+    }
+}
+
+void GlSceneRenderer::DrawParticles(const Camera& camera, const std::vector<ParticleSystem*>& systems) {
+    const glm::mat4 facing = glm::mat4_cast(camera.transform().rotation());
+    for (const ParticleSystem* system : systems) {
+        for (const ParticleBillboard& p : Billboards(*system)) {
+            const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), p.position) * facing, glm::vec3(p.size));
+            MeshSurface surface;
+            surface.tint = p.colour;
+            surface.unlit = true;
+            meshPass->Draw(*billboard, model, surface);
+        }
+    }
+}
+
+void GlSceneRenderer::DrawUi(World& world) {
+    const UiSystem* ui = world.GetService<UiSystem>();
+    if (!ui) return;
+    const std::vector<UiSystem::DrawItem> items = ui->DrawList();
+    if (items.empty()) return;
+    quadPass->Begin({0, 0, world.screen().width, world.screen().height});
+    uiPass->Draw(items);
+    quadPass->End();
+}
+
+void GlSceneRenderer::DrawOverlay(World& world) {
+    const FreezeOverlay* overlay = world.GetService<FreezeOverlay>();
+    if (!overlay || !overlay->showing()) return;
+    const float w = static_cast<float>(world.screen().width), h = static_cast<float>(world.screen().height);
+    quadPass->Begin({0, 0, world.screen().width, world.screen().height});
+    // The frozen frame stays visible, dimmed, under the overlay.
+    quadPass->Draw(QuadDraw::Rect(0, 0, w, h, {0.0f, 0.0f, 0.0f, 0.72f}));
+    TextRequest request;
+    request.pixelSize = overlay->TextPixelSize();
+    request.align = TextAlign::Centre;
+    const Rect textRect = overlay->TextRect();
+    request.text = overlay->text();
+    textDrawer->Draw(*quadPass, request, {textRect.min.x, textRect.min.y, textRect.size.x, textRect.size.y});
+    const Rect button = overlay->SkipButtonRect();
+    quadPass->Draw(QuadDraw::Rect(button.min.x, button.min.y, button.size.x, button.size.y, {0.95f, 0.75f, 0.15f, 1.0f}));
+    request.text = overlay->skipLabel();
+    request.colour = {20, 20, 20, 255};
+    textDrawer->Draw(*quadPass, request, {button.min.x, button.min.y, button.size.x, button.size.y});
+    quadPass->End();
+}
+
+const GpuMesh* GlSceneRenderer::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
+    if (!mesh) return nullptr;
+    auto it = meshes.find(mesh.get());
+    // A new description may live where a gone one did.
+    if (it != meshes.end() && it->second.source.expired()) {
+        meshes.erase(it);
+        it = meshes.end();
+    }
+    if (it == meshes.end()) it = meshes.emplace(mesh.get(), CachedMesh{mesh, GpuMesh::FromMesh(*mesh)}).first;
+    return it->second.gpu.get();
+}
+
+void GlSceneRenderer::ForgetGoneMeshes() {
+    std::erase_if(meshes, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,134 @@
+#include "engine/render/gl/UiPass.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gl {
+
+namespace {
+
+std::optional<ClipRect> ToClip(const std::optional<Rect>& clip) {
+    if (!clip) return std::nullopt;
+    return ClipRect{clip->min.x, clip->min.y, clip->size.x, clip->size.y};
+}
+
+glm::u8vec4 ToBytes(const glm::vec4& colour) {
+    const glm::vec4 c = glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b),
+            static_cast<std::uint8_t>(c.a)};
+}
+
+gl::FillMethod ToFill(Image::FillMethod method) {
+    switch (method) {
+        case Image::FillMethod::Horizontal: return gl::FillMethod::Horizontal;
+        case Image::FillMethod::Vertical: return gl::FillMethod::Vertical;
+        case Image::FillMethod::Radial360: return gl::FillMethod::Radial360;
+    }
+    return gl::FillMethod::None;
+}
+
+// The rectangle of `rect` that keeps the sprite's shape, centred in it.
+Rect FitAspect(const Rect& rect, float spriteAspect) {
+    if (spriteAspect <= 0.0f || rect.size.y <= 0.0f) return rect;
+    const float rectAspect = rect.size.x / rect.size.y;
+    glm::vec2 size = rect.size;
+    if (rectAspect > spriteAspect) size.x = rect.size.y * spriteAspect;
+    else size.y = rect.size.x / spriteAspect;
+    return {rect.center() - size * 0.5f, size};
+}
+
+TextAlign HorizontalOf(Alignment a) {
+    const float x = AlignmentFraction(a).x;
+    return x < 0.25f ? TextAlign::Left : (x > 0.75f ? TextAlign::Right : TextAlign::Centre);
+}
+
+VerticalAlign VerticalOf(Alignment a) {
+    const float y = AlignmentFraction(a).y;
+    return y < 0.25f ? VerticalAlign::Top : (y > 0.75f ? VerticalAlign::Bottom : VerticalAlign::Middle);
+}
+
+}  // namespace
+
+void UiPass::Draw(const std::vector<UiSystem::DrawItem>& items) {
+    for (const UiSystem::DrawItem& item : items) {
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
+        else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
+    }
+}
+
+void UiPass::DrawImage(const Image& image, const UiSystem::DrawItem& item) {
+    const Sprite& sprite = image.sprite;
+    const GpuTexture* texture = nullptr;
+    glm::vec2 uvMin(0.0f), uvMax(1.0f);
+    float aspect = 0.0f;
+    if (sprite.picture) {
+        texture = textures.ForPicture(sprite.picture);
+        if (texture) {
+            // The sprite's rectangle counts rows up from the picture's bottom; texture coordinates
+            // count them down from its top.
+            const glm::vec2 size(static_cast<float>(sprite.picture->width), static_cast<float>(sprite.picture->height));
+            const Rect r = sprite.rect.size.x > 0.0f && sprite.rect.size.y > 0.0f ? sprite.rect : Rect{{0, 0}, size};
+            uvMin = {r.min.x / size.x, 1.0f - r.max().y / size.y};
+            uvMax = {r.max().x / size.x, 1.0f - r.min.y / size.y};
+            aspect = r.size.x / r.size.y;
+        }
+    } else if (!sprite.name.empty()) {
+        texture = textures.Named(sprite.name);
+        if (texture) aspect = static_cast<float>(texture->width()) / static_cast<float>(std::max(texture->height(), 1));
+    }
+    const Rect rect = image.preserveAspect && texture ? FitAspect(item.screenRect, aspect) : item.screenRect;
+    QuadDraw quad = QuadDraw::Rect(rect.min.x, rect.min.y, rect.size.x, rect.size.y, image.color);
+    quad.texture = texture;
+    quad.uvMin = uvMin;
+    quad.uvMax = uvMax;
+    quad.clip = ToClip(item.clip);
+    if (image.type == Image::Type::Filled) {
+        quad.fill = ToFill(image.fillMethod);
+        quad.fillAmount = image.fillAmount();
+        // The radial fill sweeps from the top, the one origin the images use.
+        quad.fillOrigin = image.fillMethod == Image::FillMethod::Radial360 ? 2 : image.fillOrigin;
+        quad.fillClockwise = image.fillClockwise;
+    }
+    quads.Draw(quad);
+}
+
+TextRequest UiPass::RequestFor(const Text& text) {
+    TextRequest request;
+    request.text = text.text;
+    request.chain = text.font.name.empty() ? "latin" : text.font.name;
+    const Canvas* canvas = text.gameObject().GetComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+    glm::u8vec4 colour = ToBytes(text.gradient ? glm::vec4(1.0f) : text.color);
+    colour.a = 255;
+    request.colour = colour;
+    request.align = HorizontalOf(text.alignment);
+    return request;
+}
+
+void UiPass::DrawText(const Text& text, const UiSystem::DrawItem& item) {
+    if (text.text.empty()) return;
+    const TextRequest request = RequestFor(text);
+    TextPlacement place{item.screenRect.min.x, item.screenRect.min.y, item.screenRect.size.x, item.screenRect.size.y,
+                        VerticalOf(text.alignment), ToClip(item.clip)};
+    std::optional<TextShadow> shadow;
+    if (text.shadow) {
+        const Canvas* canvas = text.gameObject().GetComponentInParent<Canvas>();
+        const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+        glm::vec4 colour = text.shadowColor;
+        colour.a *= text.color.a;
+        shadow = TextShadow{colour, text.shadowOffset * scale};
+    }
+    // The colour's alpha (and, for a gradient, the colours themselves) multiply the rasterised text.
+    TextGradient tint{glm::vec4(1.0f, 1.0f, 1.0f, text.color.a), glm::vec4(1.0f, 1.0f, 1.0f, text.color.a)};
+    if (text.gradient) tint = TextGradient{text.color, text.gradientEndColor * glm::vec4(1, 1, 1, text.color.a)};
+    texts.Draw(quads, request, place, shadow, tint);
+}
+
+}  // namespace engine::gl
