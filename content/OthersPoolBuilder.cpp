@@ -30,8 +30,13 @@ engine::GameObject& AirPickup(engine::World& world, engine::Transform& parent, T
 
 engine::GameObject& Effect(engine::World& world, engine::Transform& parent, const char* name, bool burst) {
     engine::GameObject& effect = world.CreateObject(name, &parent);
-    effect.AddComponent<engine::ParticleSystem>();
-    if (burst) effect.AddComponent<PlayParticle>();
+    if (burst) {
+        // A burst plays the systems of its children (a sound rides along on the burst itself).
+        effect.AddComponent<PlayParticle>();
+        world.CreateObject("Burst", &effect.transform()).AddComponent<engine::ParticleSystem>();
+    } else {
+        effect.AddComponent<engine::ParticleSystem>();
+    }
     return effect;
 }
 

@@ -1,6 +1,8 @@
 #include "screens/PageMainGame.h"
 
 #include "meta/ButtonItemBuy.h"
+#include "run/ChangeHeightFog.h"
+#include "run/ShadowFixed.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 
@@ -68,13 +70,22 @@ void PageMainGame::ResetGame(const bool beCheckSevenDay, const int videoTryHeroI
     if (TerrainController* terrain = terrainController.Get()) terrain->ResetTerrain();
     Modules::videoTryHero = videoTryHeroID;
     CreateCharacters(videoTryHeroID != 0 ? videoTryHeroID : Modules::currentUseCloth);
-    // The camera start, the fog reset and the pop-up queue come with their parts.
+    // The fog of the balloon flight back to its ground values, and off until the next take-off.
+    if (ChangeHeightFog* fog = gameObject().GetComponent<ChangeHeightFog>()) {
+        fog->ResetValue();
+        fog->SetEnabled(false);
+    }
+    // The camera start and the pop-up queue come with their parts.
     AddSkis();
 }
 
 void PageMainGame::CreateCharacters(const int useHero) {
     const glm::vec3 heroPoint(0.0f, Modules::pointHeroTerrain + kHeroRaise, 0.0f);
-    if (engine::GameObject* previous = Modules::mainCharacter.Get()) world().Destroy(*previous);
+    if (engine::GameObject* previous = Modules::mainCharacter.Get()) {
+        // Its blob shadow lives under a page root, not under the hero.
+        if (ShadowFixed* shadow = previous->GetComponentInChildren<ShadowFixed>(true)) shadow->RemoveShadow();
+        world().Destroy(*previous);
+    }
     Modules::mainCharacter = nullptr;
     for (const CharacterCloth& cloth : Modules::listHeroCloth) {
         if (cloth.id != useHero) continue;

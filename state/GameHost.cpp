@@ -15,6 +15,7 @@ struct Bindings {
     engine::PreferenceStore* store = nullptr;
     const engine::Settings* settings = nullptr;
     std::string deviceId;
+    engine::SystemLanguage language = engine::SystemLanguage::English;
 };
 
 Bindings& Bound() {
@@ -48,6 +49,7 @@ void GameHost::BindWorld(engine::World* world) { Bound().world = world; }
 void GameHost::BindStore(engine::PreferenceStore* store) { Bound().store = store; }
 void GameHost::BindSettings(const engine::Settings* settings) { Bound().settings = settings; }
 void GameHost::BindDeviceId(std::string deviceId) { Bound().deviceId = std::move(deviceId); }
+void GameHost::BindSystemLanguage(engine::SystemLanguage language) { Bound().language = language; }
 void GameHost::Unbind() { Bound() = Bindings{}; }
 
 engine::World* GameHost::World() { return Bound().world; }
@@ -71,5 +73,6 @@ const engine::Settings& GameHost::Settings() {
 }
 
 const std::string& GameHost::DeviceId() { return Bound().deviceId; }
+engine::SystemLanguage GameHost::SystemLanguage() { return Bound().language; }
 
 }  // namespace qv

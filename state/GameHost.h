@@ -11,6 +11,8 @@
 // This is the one place besides Modules that holds mutable statics; it holds references only,
 // and owns none of what it is bound to.
 
+#include "engine/device/SystemLanguage.h"
+
 #include <string>
 
 namespace engine {
@@ -33,6 +35,8 @@ public:
     static void BindSettings(const engine::Settings* settings);
     // The device's unique identifier (Application::DeviceUniqueIdentifier). Never logged.
     static void BindDeviceId(std::string deviceId);
+    // The phone's system language (Application::GetSystemLanguage); English until bound.
+    static void BindSystemLanguage(engine::SystemLanguage language);
     // Drops every binding (the test fixture's reset).
     static void Unbind();
 
@@ -42,6 +46,7 @@ public:
     static engine::PreferenceStore& Store();
     static const engine::Settings& Settings();
     static const std::string& DeviceId();
+    static engine::SystemLanguage SystemLanguage();
 };
 
 }  // namespace qv

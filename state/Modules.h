@@ -418,6 +418,42 @@ public:
     // Joins `base` and `path` with exactly one "/" between them.
     static std::string JoinUrl(std::string_view base, std::string_view path);
 
+    // ---- profile load (Modules_ProfileLoad.cpp), season milestones (Modules_Milestones.cpp),
+    // ---- letter challenge and mission counters (Modules_Challenge.cpp)
+    // Reads the whole profile into the record, once per process at start-up (after the tables,
+    // before the login): defaults for absent keys, the language of the phone on a first start,
+    // the daily reset, the wipe of the resume point when the save format changed. Ends with
+    // statusGame over, so the main page resets the game when it starts.
+    static void LoadDataSave();
+    // The current local date-time as six plain integer keys `firstSave` + "Year" ... + "Second".
+    static void SaveNewDateTime(const std::string& firstSave);
+    // Those six keys read back, each missing one taken from the current local date-time.
+    static engine::LocalDate LoadOldDateTime(const std::string& firstSave);
+
+    // The season distance: "SeasonMilestone" when it belongs to SeasonVersion ("mileDataVersion"),
+    // else 0 (an earlier season's distance reads 0 without being erased).
+    static int GetSeasonMilestone();
+    // Adds a ranked run's total to the season distance; the first of a new season starts it again.
+    static void AddMilestone(int value);
+    // The highest season distance of any season ("HighestMile").
+    static int GetAllSeasonMilestone();
+    // mileState from its saved copy, or rebuilt from the milestone table (claims forgotten, saved
+    // at once) when there is none, it is of an earlier season or the table's row count changed.
+    static void LoadMileData();
+    // Whether the first reached milestone row with an unclaimed reward exists.
+    static bool CheckMileReward();
+    // Whether the rank reward of the previous season waits: a ranked run was finished in
+    // SeasonVersion - 1 and no rank reward taken since.
+    static bool CheckBeGetRankReward();
+
+    // listTextColect from "SaveCollectLetter", one letter per character.
+    static void InitCollectLetter();
+    // The collect mission's counters from dataMissionsUse (item, count, bonus kind, bonus amount).
+    static void ResetMissions();
+    // The challenge word's letters, bonus kind and a bonus amount drawn from its range, from
+    // dataChallengeUse.
+    static void ResetChallenge();
+
     // Test-only: every field back to its static default (links from the bound settings), and
     // the save store's key with it (SaveLoadData::ResetToStaticDefaults).
     static void ResetToStaticDefaults();

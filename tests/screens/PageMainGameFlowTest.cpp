@@ -1,10 +1,14 @@
 #include "screens/PageMainGame.h"
 
+#include "run/ChangeHeightFog.h"
 #include "run/CreatePoolTerrains.h"
+#include "run/ShadowFixed.h"
 #include "run/TerrainController.h"
 #include "run/TerrainInformation.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
+
+#include "engine/render/RenderSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,34 @@ TEST_F(PageMainGameFlowTest, TheMenuResetRebuildsTheHeroOfTheChosenClothAndPlace
     ASSERT_NE(Modules::mainCharacter.Get(), nullptr);
     EXPECT_EQ(Modules::mainCharacter->name(), "Hero30001(Clone)");
     EXPECT_EQ(page->carPolice.Get(), car);  // made once
+}
+
+TEST_F(PageMainGameFlowTest, TheMenuResetClearsTheBalloonFogAndTheOldHerosShadow) {
+    engine::World& world = sandbox.World();
+    Modules::containMainGame = &world.CreateObject("MainGame");
+    Modules::containHighScore = &world.CreateObject("HighScore");
+    engine::GameObject& model = world.CreateObject("Hero30001");
+    model.AddComponent<ShadowFixed>();
+    Modules::listHeroCloth = {{30001, &model}};
+    auto& fog = page->gameObject().AddComponent<ChangeHeightFog>();
+    fog.matBGFakeCity = std::make_shared<engine::Material>("FakeCity");
+    fog.matBGFakeCity->color.a = 0.2f;
+    engine::RenderSettings::Of(world).fog.startDistance = 5.0f;  // thinned in the balloon
+
+    page->ResetGame(true, 0);
+    EXPECT_EQ(engine::RenderSettings::Of(world).fog.startDistance, 70.0f);
+    EXPECT_EQ(fog.matBGFakeCity->color.a, 1.0f);
+    EXPECT_FALSE(fog.enabled());
+
+    ShadowFixed* shadow = Modules::mainCharacter->GetComponent<ShadowFixed>();
+    ASSERT_NE(shadow, nullptr);
+    engine::GameObject& blob = world.CreateObject("Blob");
+    blob.transform().SetParent(&Modules::containMainGame->transform());
+    shadow->shadowShow = &blob;
+    engine::Ref<engine::GameObject> blobRef = &blob;
+    page->ResetGame(true, 0);  // a new hero: the old one's shadow goes with it
+    sandbox.Driver().StepFrame();
+    EXPECT_EQ(blobRef.Get(), nullptr);
 }
 
 }  // namespace
