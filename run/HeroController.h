@@ -41,9 +41,6 @@ public:
     // ---- run state read by the chaser and the follow camera (the hero's movement sets them)
     // The hero's state; the chaser records it each physics step and mirrors it.
     StatusHero statusHero = StatusHero::run;
-    // The animation state last started, and the current base run.
-    TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
-    TypeAniRun typeAniRun = TypeAniRun::runNormal;
     // The hero's model is hidden on the bonus road; the camera skips its height damping then.
     bool hideMeshBonus = false;
     // The point of the lane the hero last settled in (x = lane offset, z = 0); the knock-back
