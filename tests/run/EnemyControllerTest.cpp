@@ -3,6 +3,9 @@
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
 
+#include "engine/audio/AudioService.h"
+#include "engine/audio/AudioSource.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,10 +119,18 @@ TEST_F(EnemyControllerTest, TheRightGrabAfterARestartPlaysToItsEndBeforeReplayed
 }
 
 TEST_F(EnemyControllerTest, GoingFarGlidesBackAtTheGameSpeedAndHidesTheModelAtTheEnd) {
+    sandbox.World().AddService<engine::AudioService>();
+    auto& sounds = sandbox.World().CreateObject("Sounds").AddComponent<engine::AudioSource>();
+    M::audioSource = {&sounds};
+    M::audioPoNear = engine::AudioClip::Silent("PoNear", 1.0f);
+    M::audioPoFar = engine::AudioClip::Silent("PoFar", 1.0f);
+    chaser->playAudio = true;
     StartRun();
     M::speedGame = 1.0f;  // glide speed 1 x 15 = 15 units per second; 20 units take 1.33 s
     M::distanceEnemy = 2;
-    driver().StepFor(1.0);
+    driver().StepFrame();
+    EXPECT_EQ(sounds.clip(), M::audioPoFar);
+    driver().StepFor(1.0 - 1.0 / 60.0);
     EXPECT_NEAR(ChaserAt().z, kNearZ - 15.0f, 0.3f);  // within a frame's move (0.25 units)
     EXPECT_TRUE(model->activeSelf());
     driver().StepFor(0.5);
@@ -128,6 +139,7 @@ TEST_F(EnemyControllerTest, GoingFarGlidesBackAtTheGameSpeedAndHidesTheModelAtTh
 
     M::distanceEnemy = 1;  // back to near: shown at once, then the glide forward
     driver().StepFrame();
+    EXPECT_EQ(sounds.clip(), M::audioPoNear);
     EXPECT_TRUE(model->activeSelf());
     EXPECT_GT(ChaserAt().z, kFarZ);
     driver().StepFor(1.5);
