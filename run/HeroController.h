@@ -2,10 +2,14 @@
 // The hero. For now it holds its catalogue values and scene references, set by the content
 // builder on each hero template; the run behaviour comes with the hero's movement.
 
+#include "run/StatusHero.h"
+#include "run/TypeAniRun.h"
 #include "state/UnLockItemClass.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Sprite.h"
+
+#include <glm/vec3.hpp>
 
 #include <string>
 #include <vector>
@@ -33,6 +37,17 @@ public:
     engine::Ref<engine::GameObject> pointShowHero;
     engine::Ref<engine::GameObject> effectPoint;
     engine::Ref<engine::GameObject> mySkis;
+
+    // ---- run state read by the chaser and the follow camera (the hero's movement sets them)
+    // The hero's state; the chaser records it each physics step and mirrors it.
+    StatusHero statusHero = StatusHero::run;
+    // The hero's model is hidden on the bonus road; the camera skips its height damping then.
+    bool hideMeshBonus = false;
+    // The point of the lane the hero last settled in (x = lane offset, z = 0); the knock-back
+    // returns there and the chaser stands at its x after a crash.
+    glm::vec3 oldPointBefore{0.0f};
+    glm::vec3 GetOldPoint() const { return oldPointBefore; }
+    // ---- end of the chaser and camera block
 
     void DeclareRefs(engine::RefVisitor& v) override {
         v(listObjectHide, aniHero, myCollider, pointCheckRay, pointShowHero, effectPoint, mySkis);

@@ -35,6 +35,7 @@ std::map<std::string, Value, std::less<>> BuiltIns() {
         {std::string(settings::kLocationLongitude), 0.0},
         {std::string(settings::kNetworkReachable), true},
         {std::string(settings::kLocationPermission), false},
+        {std::string(settings::kDebugKeys), false},
         // The platform API level the phone's bridge would report. A desktop reports a current
         // level: the analytics and reminder code skip their work on levels 21, 22 and 27 only.
         {std::string(settings::kPhoneBridgePrefix) + "com.drovenik.core.DeviceInfoRetriever.getAndroidVersion",

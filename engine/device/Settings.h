@@ -50,6 +50,8 @@ inline constexpr std::string_view kLocationLongitude = "location.longitude";
 // Switches.
 inline constexpr std::string_view kNetworkReachable = "network.reachable";
 inline constexpr std::string_view kLocationPermission = "location.permission";
+// The developer keys of a run (a camera shake, a power-up grant); off for players.
+inline constexpr std::string_view kDebugKeys = "debug.keys";
 // Answers of the phone bridge are the keys "phone.<class>.<method>" (integers).
 inline constexpr std::string_view kPhoneBridgePrefix = "phone.";
 }  // namespace settings

@@ -1,0 +1,79 @@
+#include "content/ChaserTemplate.h"
+
+#include "content/ClipTable.h"
+#include "content/TuningBlock.h"
+#include "run/EnemyController.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace qv {
+
+namespace {
+
+EnemyController::Clip FirstClip(const std::map<std::string, ClipTable::Clips, std::less<>>& table, const char* field) {
+    const auto found = table.find(field);
+    return found != table.end() && !found->second.empty() ? found->second.front() : nullptr;
+}
+
+void AddModel(engine::World& world, engine::GameObject& root, const glm::vec3& size, const glm::vec3& colour) {
+    engine::GameObject& model = world.CreateObject("EnemyModel", &root.transform());
+    model.transform().SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
+    auto& renderer = model.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = engine::Mesh::Box(size);
+    auto material = std::make_shared<engine::Material>("Enemy");
+    material->color = glm::vec4(colour, 1.0f);
+    renderer.SetSharedMaterial(std::move(material));
+}
+
+}  // namespace
+
+engine::GameObject& ChaserTemplate::Build(engine::World& world, engine::Transform* parent) {
+    const TuningBlock tuning = TuningBlock::Load(world, "chaser.json", "EnemyController");
+    const auto clips = ClipTable::Load(world, "EnemyController");
+
+    engine::GameObject& root = world.CreateObject("Enemy", parent);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    const glm::vec3 size = tuning.Vec3("triggerSize", {1.2f, 3.0f, 1.2f});
+    // The trigger is on the chaser itself: ShowMesh and HideMesh switch every child, and the
+    // terrain flag has to hold while the model is hidden.
+    auto& trigger = root.AddComponent<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = size;
+
+    auto& player = root.AddComponent<engine::Animation>();
+    auto& chaser = root.AddComponent<EnemyController>();
+    chaser.aniEnemy = player;
+    chaser.aniRun = FirstClip(clips, "aniRun");
+    chaser.aniJump = FirstClip(clips, "aniJump");
+    chaser.aniFall = FirstClip(clips, "aniFall");
+    chaser.aniStan = FirstClip(clips, "aniStan");
+    chaser.aniAttack = FirstClip(clips, "aniAttack");
+    chaser.aniIdleStart = FirstClip(clips, "aniIdleStart");
+    chaser.aniLeftGrab = FirstClip(clips, "aniLeftGrab");
+    chaser.aniRightGrab = FirstClip(clips, "aniRightGrab");
+    for (const auto& clip : {chaser.aniRun, chaser.aniJump, chaser.aniFall, chaser.aniStan, chaser.aniAttack,
+                             chaser.aniIdleStart, chaser.aniLeftGrab, chaser.aniRightGrab}) {
+        if (clip) player.AddClip(clip);
+    }
+    chaser.numEditSpeed = tuning.Float("numEditSpeed", chaser.numEditSpeed);
+    chaser.timeDelayFollow = tuning.Int("timeDelayFollow", chaser.timeDelayFollow);
+    chaser.speedMoveNearFar = tuning.Int("speedMoveNearFar", chaser.speedMoveNearFar);
+    chaser.pointX = tuning.Float("pointX", chaser.pointX);
+    chaser.pointZNear = tuning.Float("pointZNear", chaser.pointZNear);
+    chaser.pointZFar = tuning.Float("pointZFar", chaser.pointZFar);
+    chaser.playAudio = tuning.Bool("playAudio", chaser.playAudio);
+    AddModel(world, root, {size.x * 0.8f, size.y, size.z * 0.8f}, tuning.Vec3("modelColour", {0.55f, 0.18f, 0.16f}));
+
+    root.transform().SetLocalPosition({chaser.pointX, 0.0f, chaser.pointZNear});
+    root.SetLayerRecursively("RNQ-Enemy");
+    return root;
+}
+
+}  // namespace qv
