@@ -2,29 +2,13 @@
 
 #include "run/ItemInformation.h"
 #include "run/ItemRoll.h"
+#include "run/ArmingGate.h"
 #include "state/Modules.h"
 
 namespace qv {
 
 bool BarrierController::PassesArmingGates() const {
-    if (Modules::gameGuide == "YES") return false;
-    const auto takeOff = [this] { return transform().position().z - lengthBarrier / 2.0f > Modules::rangeTakeOff; };
-    switch (Modules::statusGame) {
-        case StatusGame::play: break;
-        case StatusGame::menu:
-        case StatusGame::start:
-        case StatusGame::flyScene:
-            if (!takeOff()) return false;
-            break;
-        default:
-            if (Modules::gameBranch == GameBranch::Pit) {
-                if (!takeOff()) return false;
-            } else if (Modules::statusGame == StatusGame::bonusEffect) {
-                if (!Modules::useBonus && !takeOff()) return false;
-            } else {
-                return false;
-            }
-    }
+    if (!ArmingAllowedByGameState(transform().position().z - lengthBarrier / 2.0f)) return false;
     // On the jetpack or the hoverbike short obstacles are left out of a normal game.
     const bool flying = Modules::useRocket || Modules::useCable;
     return !(flying && lengthBarrier <= 3.0f && Modules::gameType == GameType::Normal);

@@ -3,6 +3,7 @@
 #include "run/BarrierController.h"
 #include "meta/MissionManager.h"
 #include "run/HighItemsController.h"
+#include "run/ArmingGate.h"
 #include "state/Modules.h"
 
 #include "engine/animation/Animator.h"
@@ -20,24 +21,7 @@ constexpr int kMaxMysteryBoxes = 3;
 }  // namespace
 
 bool ItemInformation::PassesArmingGates() const {
-    if (Modules::gameGuide == "YES") return false;
-    const auto takeOff = [this] { return transform().position().z > Modules::rangeTakeOff; };
-    switch (Modules::statusGame) {
-        case StatusGame::play: break;
-        case StatusGame::menu:
-        case StatusGame::start:
-        case StatusGame::flyScene:
-            if (!takeOff()) return false;
-            break;
-        default:
-            if (Modules::gameBranch == GameBranch::Pit) {
-                if (!takeOff()) return false;
-            } else if (Modules::statusGame == StatusGame::bonusEffect) {
-                if (!Modules::useBonus && !takeOff()) return false;
-            } else {
-                return false;
-            }
-    }
+    if (!ArmingAllowedByGameState(transform().position().z)) return false;
     if ((Modules::useRocket || Modules::useCable) && !heightItem) return false;
     switch (typeItem) {
         case TypeItems::challenge:
