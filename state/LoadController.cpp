@@ -55,6 +55,7 @@ void LoadController::CheckProgress() {
 
 void LoadController::NextScene() {
     CancelInvoke();
+    engine::log::Info("track pool ready; loading scene {}", nameSceneLoad);
     world().LoadSceneAsync(nameSceneLoad);
 }
 
