@@ -1,4 +1,6 @@
 // The game executable: parses the command line and starts the loop.
+#include "content/GameScenes.h"
+
 #include "engine/core/ApplicationRunner.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/HeadlessFrontEnd.h"
@@ -16,9 +18,8 @@ std::filesystem::path ExecutablePath(const char* argv0) {
     return ec ? std::filesystem::path(argv0 ? argv0 : "") : self;
 }
 
-// The game's set-up (registering its scenes and services, loading the first scene) goes here once
-// the game library provides it; until then the world runs empty.
-void SetUpGame(engine::World&) {}
+// The game's set-up: its platform, its scenes, and the loading scene first.
+void SetUpGame(engine::World& world) { qv::GameScenes::SetUp(world); }
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,0 +1,122 @@
+#include "content/GameScenes.h"
+
+#include "content/CameraRig.h"
+#include "content/CharacterCatalogue.h"
+#include "content/ChaserTemplate.h"
+#include "content/TrackContent.h"
+#include "run/ListCharacterUse.h"
+#include "state/GameDatabase.h"
+#include "state/GamePlatform.h"
+#include "state/LoadController.h"
+#include "state/LoadDataGame.h"
+#include "state/Modules.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace qv {
+namespace {
+
+engine::GameObject& KeptObject(engine::World& world, std::string name) {
+    engine::GameObject& object = world.CreateObject(std::move(name));
+    world.DontDestroyOnLoad(object);
+    return object;
+}
+
+engine::Image& BuildProgressBar(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& bar = world.CreateObject("ImgProgress", &canvas);
+    auto& rect = bar.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {600.0f, 24.0f};
+    rect.anchoredPosition = {0.0f, -300.0f};
+    auto& image = bar.AddComponent<engine::Image>();
+    image.type = engine::Image::Type::Filled;
+    image.fillMethod = engine::Image::FillMethod::Horizontal;
+    image.SetFillAmount(0.0f);
+    return image;
+}
+
+engine::Text& BuildLoadingText(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& label = world.CreateObject("Loading", &canvas);
+    auto& rect = label.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {400.0f, 48.0f};
+    rect.anchoredPosition = {0.0f, -250.0f};
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "Loading";
+    text.fontSize = 36;
+    return text;
+}
+
+// The hero model of the cloth the profile wears, else the first hero of the catalogue.
+const engine::GameObject* WornHeroTemplate(const ListCharacterUse& list) {
+    for (const CharacterCloth& cloth : list.characterCloths) {
+        if (cloth.id == Modules::currentUseCloth && cloth.model) return cloth.model.Get();
+    }
+    for (const auto& hero : list.listHeroUse) {
+        if (hero) return hero.Get();
+    }
+    return nullptr;
+}
+
+// The catalogue is built once (it needs the loaded tables) and kept across scene loads.
+ListCharacterUse* KeptCatalogue(engine::World& world) {
+    if (auto* existing = world.FindObjectOfType<ListCharacterUse>(true)) return existing;
+    ListCharacterUse* list = CharacterCatalogue::Build(world).list;
+    if (list) world.DontDestroyOnLoad(list->gameObject());
+    return list;
+}
+
+}  // namespace
+
+void GameScenes::BuildLoadingScene(engine::World& world) {
+    auto& database = KeptObject(world, "GameDatabase").AddComponent<GameDatabase>();
+    engine::GameObject& resources = KeptObject(world, "ListResourcesGame");
+    TrackContent::BuildPools(world, world.paths().assetsDir);
+
+    engine::GameObject& canvas = world.CreateObject("LoadingCanvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    auto& controller = world.CreateObject("LoadController").AddComponent<LoadController>();
+    controller.poolTerrains = Modules::poolTerrains;
+    controller.poolOthers = Modules::poolOthers;
+    controller.imgProgress = &BuildProgressBar(world, canvas.transform());
+    controller.loading = &BuildLoadingText(world, canvas.transform());
+
+    // Last, so that everything it hands over exists when its creation runs the start-up.
+    auto& loader = world.CreateObject("LoadDataGame").AddComponent<LoadDataGame>();
+    loader.gameDatabase = &database;
+    loader.listResources = &resources;
+}
+
+void GameScenes::BuildMainGameScene(engine::World& world) {
+    CameraController& camera = CameraRig::Build(world);
+    TrackContent::AddToMainScene(world, camera.gameObject(), world.paths().assetsDir);
+    ChaserTemplate::Build(world);
+    const ListCharacterUse* catalogue = KeptCatalogue(world);
+    const engine::GameObject* hero = catalogue ? WornHeroTemplate(*catalogue) : nullptr;
+    if (!hero) {
+        engine::log::Error("the catalogue has no hero model: the main scene shows none");
+        return;
+    }
+    engine::GameObject& shown = world.Instantiate(*hero);
+    shown.SetActive(true);
+}
+
+void GameScenes::Register(engine::World& world) {
+    world.RegisterScene(kLoadingScene, &GameScenes::BuildLoadingScene);
+    world.RegisterScene(kMainScene, &GameScenes::BuildMainGameScene);
+}
+
+void GameScenes::SetUp(engine::World& world) {
+    engine::Platform::Options options;
+    options.dataFolder = world.paths().dataDir;
+    options.logToFile = false;  // the runner already logs to the data folder
+    world.AddService<GamePlatform>(std::move(options));
+    Modules::ApplySettings();
+    Register(world);
+    world.LoadSceneNow(kLoadingScene);
+}
+
+}  // namespace qv
