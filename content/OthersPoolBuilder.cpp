@@ -28,14 +28,21 @@ engine::GameObject& AirPickup(engine::World& world, engine::Transform& parent, T
     return pickup;
 }
 
+// A pooled effect stays idle until the pool hands it out, and then plays one short burst.
+void MakeOneShot(engine::ParticleSystem& system) {
+    system.playOnAwake = false;
+    system.looping = false;
+    system.duration = 0.5f;
+}
+
 engine::GameObject& Effect(engine::World& world, engine::Transform& parent, const char* name, bool burst) {
     engine::GameObject& effect = world.CreateObject(name, &parent);
     if (burst) {
         // A burst plays the systems of its children (a sound rides along on the burst itself).
         effect.AddComponent<PlayParticle>();
-        world.CreateObject("Burst", &effect.transform()).AddComponent<engine::ParticleSystem>();
+        MakeOneShot(world.CreateObject("Burst", &effect.transform()).AddComponent<engine::ParticleSystem>());
     } else {
-        effect.AddComponent<engine::ParticleSystem>();
+        MakeOneShot(effect.AddComponent<engine::ParticleSystem>());
     }
     return effect;
 }
