@@ -1,6 +1,10 @@
 #include "run/ArmingGate.h"
 
+#include "run/BarrierController.h"
+#include "run/ItemInformation.h"
 #include "state/Modules.h"
+
+#include "engine/core/World.h"
 
 namespace qv {
 
@@ -16,6 +20,23 @@ bool ArmingAllowedByGameState(float nearEndAhead) {
             if (Modules::gameBranch == GameBranch::Pit) return beyondTakeOff;
             if (Modules::statusGame == StatusGame::bonusEffect) return Modules::useBonus || beyondTakeOff;
             return false;
+    }
+}
+
+void ArmSubstitute(engine::GameObject* other) {
+    if (!other) return;
+    other->SetActive(true);
+    if (auto* barrier = other->GetComponent<BarrierController>()) {
+        barrier->CallStart();
+    } else if (auto* item = other->GetComponent<ItemInformation>()) {
+        item->CallStart();
+    } else {
+        const engine::Transform& t = other->transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            engine::GameObject& child = t.GetChild(i)->gameObject();
+            child.SetActive(true);
+            if (auto* pickup = child.GetComponent<ItemInformation>()) pickup->CallStart();
+        }
     }
 }
 

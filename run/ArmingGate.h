@@ -4,8 +4,16 @@
 // a scene flight, and in the pit and the bonus-road effect, only what lies beyond the take-off
 // range. `nearEndAhead` is how far ahead of the hero the object's near end lies (world units).
 
+namespace engine {
+class GameObject;
+}
+
 namespace qv {
 
 bool ArmingAllowedByGameState(float nearEndAhead);
+
+// Arms the substitute that shows when an obstacle or pickup does not: an obstacle or pickup of its
+// own, or else a group whose children are shown and whose pickups are armed. Nothing for null.
+void ArmSubstitute(engine::GameObject* other);
 
 }  // namespace qv

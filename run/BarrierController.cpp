@@ -41,23 +41,7 @@ void BarrierController::CallStart() {
     startNow = true;
 }
 
-void BarrierController::ArmSubstitute() {
-    engine::GameObject* other = objectOther.Get();
-    if (!other) return;
-    other->SetActive(true);
-    if (auto* barrier = other->GetComponent<BarrierController>()) {
-        barrier->CallStart();
-    } else if (auto* item = other->GetComponent<ItemInformation>()) {
-        item->CallStart();
-    } else {
-        const engine::Transform& t = other->transform();
-        for (int i = 0; i < t.childCount(); ++i) {
-            engine::GameObject& child = t.GetChild(i)->gameObject();
-            child.SetActive(true);
-            if (auto* pickup = child.GetComponent<ItemInformation>()) pickup->CallStart();
-        }
-    }
-}
+void BarrierController::ArmSubstitute() { qv::ArmSubstitute(objectOther.Get()); }
 
 void BarrierController::ArmPickupsOnTop() {
     const engine::Transform& t = transform();

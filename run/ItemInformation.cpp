@@ -122,24 +122,7 @@ void ItemInformation::ShowModel(const engine::GameObject& model) {
     meshShow = copy;
 }
 
-void ItemInformation::ArmSubstitute() {
-    if (engine::GameObject* other = objectOther.Get()) {
-        other->SetActive(true);
-        if (auto* barrier = other->GetComponent<BarrierController>()) {
-            barrier->CallStart();
-        } else if (auto* item = other->GetComponent<ItemInformation>()) {
-            item->CallStart();
-        } else {
-            const engine::Transform& t = other->transform();
-            for (int i = 0; i < t.childCount(); ++i) {
-                engine::GameObject& child = t.GetChild(i)->gameObject();
-                child.SetActive(true);
-                if (auto* item = child.GetComponent<ItemInformation>()) item->CallStart();
-            }
-        }
-    }
-    gameObject().SetActive(false);
-}
+void ItemInformation::ArmSubstitute() { qv::ArmSubstitute(objectOther.Get()); }
 
 void ItemInformation::ResetItem() {
     beMoveMagnet = false;
