@@ -287,7 +287,7 @@ private:
         controller.costHero = static_cast<float>(row.unlockCount);
         controller.unLockItems = {{row.unlockId, row.unlockCount}};
         controller.unlockDesc = row.unlockDesc;
-        controller.aniHero = model;
+        controller.aniHero = &model.AddComponent<engine::Animation>();
         controller.myCollider = collider;
         controller.pointCheckRay = ray;
         controller.pointShowHero = show;
