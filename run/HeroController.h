@@ -270,9 +270,6 @@ public:
     // In play: below y -5 on the bonus road the hero drops out of it; below y -50 or beyond
     // |x| 10 elsewhere the run is over at once.
     void WorldLimitTest();
-    // Resets and hides every destroyable obstacle and every pickup (but the scene-gate and tunnel
-    // markers) within `radius` of `centre`: the hoverboard break and the revive clear the same way.
-    static void ClearTrackAround(engine::World& world, const glm::vec3& centre, float radius);
     // ---- end of contacts, crashes, knock-back
 
     // ---- pick-ups and timed power-ups (HeroController_Pickups.cpp)

@@ -22,6 +22,5 @@ void HeroController::SetStopGame() {}
 float HeroController::GetGroundNear() const { return 0.0f; }
 void HeroController::KnockBackStep(float) {}
 void HeroController::WorldLimitTest() {}
-void HeroController::ClearTrackAround(engine::World&, const glm::vec3&, float) {}
 
 }  // namespace qv

@@ -630,6 +630,26 @@ public:
     // Time left in the current daily event window as HH:MM:SS; empty outside both windows.
     static std::string GetActiveCountDown();
     static void InitGameCount();
+
+    // ---- run life cycle (Modules_RunLife.cpp)
+    // Clears the run state whenever the game returns to the menu.
+    static void ResetGame();
+    // A revive paid with 2^timeSaveMe keys; false, changing nothing, when the keys do not reach.
+    static bool HandleReborn();
+    static void Reborn();
+    static void RebornGame();
+    // Routes a finished run to the result page and keeps a new best score.
+    static void HandleGameOver();
+    static void ShowBonusFirst();
+    static void UpdateIndexRunTerrain();
+    static void SetAllowHoverbike(bool valueSet);
+    static void CheckShowAds();
+    static int SecondsToTimePerFrame(int seconds);
+    static void UpdateValueSensitivity();
+    // Resets and hides every destroyable obstacle and every pickup but the scene-gate and tunnel
+    // markers within `radius` of `centre`: the revive and the hoverboard break clear alike.
+    static void ClearTrackAround(const glm::vec3& centre, float radius);
+    // ---- end of run life cycle
 };
 
 }  // namespace qv
