@@ -1,6 +1,6 @@
 #pragma once
 // Builds the camera rig from assets/: a root "CameraRig" (the object a shake moves) with the main
-// camera under it, carrying the render camera, the animator of animation/camera.json (whose start
+// camera "MainCamera" under it (the name the run searches for), carrying the render camera, the animator of animation/camera.json (whose start
 // animation ends in "CameraMenuRun", where the follow camera takes over) and the CameraController
 // with the values of tuning/camera.json, standing in its home pose.
 
