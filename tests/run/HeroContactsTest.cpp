@@ -6,6 +6,7 @@
 #include "run/BarrierController.h"
 #include "run/BarrierInformation.h"
 #include "run/CameraController.h"
+#include "run/ChangeHeightFog.h"
 #include "run/EnemyController.h"
 #include "run/HeroController.h"
 #include "screens/MessageSaveMe.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,7 @@ protected:
             {"aniCarDieMagnet2", &hero->aniCarDieMagnet2}, {"aniLeftSkisWall", &hero->aniLeftSkisWall},
             {"aniRightSkisWall", &hero->aniRightSkisWall}, {"aniSideLeft", &hero->aniSideLeft},
             {"aniSideRight", &hero->aniSideRight},     {"aniIdleMenu", &hero->aniIdleMenu},
+            {"aniMoveDown", &hero->aniMoveDown},
         };
         for (const auto& [name, field] : fields) {
             const auto found = table.find(name);
@@ -224,6 +227,15 @@ protected:
         root.transform().SetPosition({0.0f, 0.0f, nearEnd + data->length / 2.0f});
         return root;
     }
+
+    // A power-up timer card that will not run out during a test (its card goes when the run is over).
+    engine::Ref<PanelShowUseItem> TimerCard(const TypeItems kind) {
+        auto& card = World().CreateObject("Card", &cards->transform()).AddComponent<PanelShowUseItem>();
+        card.codeItemNow = kind;
+        card.timeUseItem = {1000.0f, 1000.0f};
+        return card;
+    }
+    static bool RemoveAsked(const engine::Ref<PanelShowUseItem>& card) { return card && card->removeAsked; }
 
     bool SaveMeShown() const { return saveMe->activeSelf(); }
     int SaveMeCalls() const { return saveMe->GetComponent<MessageSaveMe>()->calls; }
@@ -315,14 +327,8 @@ TEST_F(SideHitTest, AFirstSideHitBringsTheFarChaserNearAndASecondIsACatch) {
 TEST_F(SideHitTest, AHoverboardTakesTheCatch) {
     M::distanceEnemy = 1;
     M::useSkis = true;
-    const auto card = [&](const TypeItems kind) -> PanelShowUseItem& {
-        auto& made = World().CreateObject("Card", &cards->transform()).AddComponent<PanelShowUseItem>();
-        made.codeItemNow = kind;
-        made.totalTime = 100000;  // physics steps: the card does not run out during the test
-        return made;
-    };
-    PanelShowUseItem& board = card(TypeItems::hoverboard);
-    PanelShowUseItem& magnet = card(TypeItems::magnet);
+    const auto board = TimerCard(TypeItems::hoverboard);
+    const auto magnet = TimerCard(TypeItems::magnet);
     Driver().StepFrame();
 
     StartLaneChange(-1);
@@ -331,9 +337,10 @@ TEST_F(SideHitTest, AHoverboardTakesTheCatch) {
     EXPECT_EQ(M::statusGame, StatusGame::play);
     EXPECT_EQ(M::distanceEnemy, 2);
     EXPECT_EQ(hero->statusHero, StatusHero::run);
-    EXPECT_TRUE(board.removeAsked);
-    EXPECT_TRUE(board.removeRunsCallback);  // the board goes with its card
-    EXPECT_FALSE(magnet.removeAsked);
+    ASSERT_TRUE(RemoveAsked(board));
+    EXPECT_TRUE(board->removeRunsCallback);  // the board goes with its card
+    ASSERT_TRUE(magnet);
+    EXPECT_FALSE(magnet->removeAsked);
 }
 
 TEST_F(SideHitTest, ASecondSideHitDuringTheKnockBackCrashesBackwards) {
@@ -500,6 +507,94 @@ TEST_F(HeroContactsTest, APitCrashesEvenOnABoardAndDoesNotShake) {
     EXPECT_EQ(M::statusGame, StatusGame::over);
     EXPECT_EQ(hero->statusHero, StatusHero::pitFall);
     EXPECT_FALSE(camera->cameraShake);
+}
+
+// ------------------------------------------------------------------ landing and the board break
+
+struct LandingCase {
+    const char* name;
+    const char* segment;  // empty: plain ground
+    int lane;
+    float groundY;  // the top the hero settles on
+};
+
+class LandingTest : public HeroContactsTest, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(LandingTest, AFallEndsOnTheFirstContactFromAbove) {
+    const LandingCase c = GetParam();
+    Ground();
+    // Up to the starting height before the train is there: a move by transform is swept.
+    HoldInAir();
+    PlaceInLane(c.lane, c.groundY + 3.0f);
+    Driver().StepFrame();
+    if (*c.segment) Segment(c.segment, -15.0f);  // the train of the left lane spans z -5 .. 25
+    hero->SetRigibodyNormal();
+    hero->checkFalling = true;
+    hero->doneJumpHero = false;
+    hero->statusHero = StatusHero::fall;
+    // 3 units under gravity: sqrt(2 x 3 / 9.81) = 0.78 s.
+    Driver().StepFor(1.5);
+    EXPECT_EQ(M::statusGame, StatusGame::play);
+    EXPECT_FALSE(hero->checkFalling);
+    EXPECT_TRUE(hero->doneJumpHero);
+    EXPECT_EQ(hero->statusHero, StatusHero::run);
+    EXPECT_NEAR(hero->oldPointBefore.x, hero->moveLeftRight * static_cast<float>(c.lane), kTolerance);
+    EXPECT_NEAR(hero->oldPointBefore.y, c.groundY, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, LandingTest,
+                         ::testing::Values(LandingCase{"OnTheGround", "", 0, 0.0f},
+                                           LandingCase{"OnATrainRoof", "A03", -1, 4.6f}),  // roof 4.5 .. 4.6
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeroContactsTest, TheBalloonLandsWithTheHeroAndGoesThreeSecondsLater) {
+    Ground();
+    engine::GameObject& balloon = World().CreateObject("HotAirBalloon");
+    hero->myHotAirBalloon = balloon;
+    auto& fog = page->gameObject().AddComponent<ChangeHeightFog>();
+    PlaceInLane(0, 3.0f);
+    M::statusGame = StatusGame::flyScene;
+    hero->checkFalling = true;
+    hero->mesAniRunNow = TypeAniRun::balloonDriver;
+    Driver().StepFor(1.0);
+    EXPECT_FALSE(hero->checkFalling);
+    EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::balloonDown);
+    EXPECT_FALSE(fog.enabled());
+    ASSERT_NE(balloon.transform().parent(), nullptr);
+    EXPECT_EQ(balloon.transform().parent()->gameObject().name(), "Ground");  // stays where it landed
+    engine::Ref<engine::GameObject> kept = balloon;
+    Driver().StepFor(3.0);
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(HeroContactsTest, OnABoardAHeadOnHitBreaksTheBoardAndTheRunGoesOn) {
+    Ground();
+    M::useSkis = true;
+    M::distanceEnemy = 1;
+    engine::GameObject& particlesObject = World().CreateObject("ParSkisCollider");
+    auto& particles = particlesObject.AddComponent<engine::ParticleSystem>();
+    M::parSkisCollider = particles;
+    const auto board = TimerCard(TypeItems::hoverboard);
+    PlaceInLane(1);
+    Driver().StepFrames(3);
+    Segment("A01", 5.0f).AddComponent<Scroller>();  // a low barrier in the right lane
+    for (int i = 0; i < 300 && !RemoveAsked(board); ++i) Driver().StepFrame();
+    EXPECT_TRUE(RemoveAsked(board));
+    EXPECT_EQ(M::statusGame, StatusGame::play);
+    EXPECT_EQ(M::distanceEnemy, 2);
+    EXPECT_TRUE(particles.isPlaying());
+}
+
+TEST_F(HeroContactsTest, TheTrafficLightOnlyStumbles) {
+    Ground();
+    PlaceInLane(0);
+    Driver().StepFrames(3);
+    Segment("A08", 5.0f).AddComponent<Scroller>();
+    Driver().StepFor(4.0);  // the lights stand 30 units in: met after 3 s, then the track halts
+    EXPECT_EQ(M::distanceEnemy, 1);
+    EXPECT_FLOAT_EQ(M::speedAddMoreUse, 0.0f);
+    EXPECT_TRUE(hero->doneBackHero);  // no knock-back
+    EXPECT_EQ(M::statusGame, StatusGame::play);
 }
 
 // ------------------------------------------------------------------ world limits
