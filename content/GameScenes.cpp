@@ -2,9 +2,12 @@
 
 #include "content/CameraRig.h"
 #include "content/CharacterCatalogue.h"
+#include "content/MainGameHud.h"
 #include "content/ChaserTemplate.h"
 #include "content/TrackContent.h"
+#include "run/ChangeHeightFog.h"
 #include "run/ListCharacterUse.h"
+#include "screens/PageMainGame.h"
 #include "state/GameDatabase.h"
 #include "state/GamePlatform.h"
 #include "state/LoadController.h"
@@ -91,17 +94,27 @@ void GameScenes::BuildLoadingScene(engine::World& world) {
 }
 
 void GameScenes::BuildMainGameScene(engine::World& world) {
-    CameraController& camera = CameraRig::Build(world);
-    TrackContent::AddToMainScene(world, camera.gameObject(), world.paths().assetsDir);
-    ChaserTemplate::Build(world);
+    // First, so that the catalogue's Start hands the hero lists to Modules before the page's
+    // Start makes the hero.
     const ListCharacterUse* catalogue = KeptCatalogue(world);
-    const engine::GameObject* hero = catalogue ? WornHeroTemplate(*catalogue) : nullptr;
-    if (!hero) {
+    engine::GameObject& mainRoot = world.CreateObject("MainGame");
+    engine::GameObject& content = world.CreateObject("CamContent", &mainRoot.transform());
+    CameraController& camera = CameraRig::Build(world, &content.transform());
+    engine::GameObject& mainCamera = camera.gameObject();
+    TerrainController& terrain = TrackContent::AddToMainScene(world, mainCamera, world.paths().assetsDir);
+    engine::GameObject& chaser = ChaserTemplate::Build(world, &mainRoot.transform());
+    if (!catalogue || !WornHeroTemplate(*catalogue)) {
         engine::log::Error("the catalogue has no hero model: the main scene shows none");
-        return;
     }
-    engine::GameObject& shown = world.Instantiate(*hero);
-    shown.SetActive(true);
+
+    // Last on the camera, so that its Start lays the track and makes the hero after the track's
+    // and the camera's own Starts.
+    mainCamera.AddComponent<ChangeHeightFog>();
+    auto& page = mainCamera.AddComponent<PageMainGame>();
+    page.terrainController = &terrain;
+    page.cameraController = &camera;
+    page.createEnemyLeft = &chaser;
+    MainGameHud::Build(world, mainRoot, page, catalogue ? &catalogue->gameObject() : nullptr);
 }
 
 void GameScenes::Register(engine::World& world) {

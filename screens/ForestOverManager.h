@@ -1,5 +1,7 @@
 #pragma once
-// The result page of a ranked run. For now it counts the calls made into it; the rest comes with its subsystem.
+// The result page of a ranked run. For now its opening does what the run and the season reward
+// rely on (the pit car ends; the season of this ranked run is stored under
+// "GetRankRewardVersion") and counts the calls; the milestone display comes with its subsystem.
 
 #include "engine/core/World.h"
 
@@ -7,7 +9,7 @@ namespace qv {
 
 class ForestOverManager final : public engine::ComponentOf<ForestOverManager> {
 public:
-    void CallStart() { ++calls; }
+    void CallStart();
     int calls = 0;
 };
 
