@@ -56,6 +56,11 @@ void MoveToMagnet::FixedUpdate() {
     DestroyMe();
 }
 
+void MoveToMagnet::OnDisable() {
+    // Only a hidden coin: a pull switched off or destroyed along with its coin has nothing to undo.
+    if (!done && detached && !gameObject().activeInHierarchy()) DestroyMe();
+}
+
 void MoveToMagnet::CollectCoin() {
     if (HighItemsController* effects = HighItemsController::Instance()) effects->PlayEffectEatCoins(transform().position());
     ++Modules::coinPlayer;

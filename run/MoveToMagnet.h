@@ -26,6 +26,9 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    // A coin hidden in flight by someone else (the clearing of a revive, the hiding behind the
+    // hero) would stay out of its segment for good: it goes back at once, uncounted.
+    void OnDisable() override;
 
     void DeclareRefs(engine::RefVisitor& v) override { v(myMagnet, oldParent); }
 

@@ -212,6 +212,23 @@ TEST_F(CoinMagnetTest, CoinsInFlightWhenTheRunEndsAreHiddenUncounted) {
     }
 }
 
+TEST_F(CoinMagnetTest, ACoinHiddenInFlightGoesBackToItsSegment) {
+    Magnet(TypeMagnet::magnet, {0.0f, 1.0f, 0.0f});
+    engine::GameObject& coin = Coin({0.0f, 1.0f, 6.0f});
+    const glm::vec3 home = coin.transform().localPosition();
+    Steps(8);
+    ASSERT_TRUE(Pulled(coin));
+    // What the clearing of a revive does to the pickups around the hero.
+    coin.GetComponent<ItemInformation>()->ResetItem();
+    coin.SetActive(false);
+    EXPECT_EQ(coin.transform().parent(), &segment->transform());
+    EXPECT_NEAR(glm::distance(coin.transform().localPosition(), home), 0.0f, 1e-4f);
+    EXPECT_TRUE(coin.GetComponent<engine::SphereCollider>()->enabled());
+    Steps(1);
+    EXPECT_FALSE(Pulled(coin));
+    EXPECT_EQ(M::coinPlayer, 0);
+}
+
 TEST_F(CoinMagnetTest, ACoinWhoseMagnetIsGoneIsPutBackUncounted) {
     MagnetController& magnet = Magnet(TypeMagnet::magnet, {0.0f, 1.0f, 0.0f});
     engine::GameObject& coin = Coin({0.0f, 1.0f, 6.0f});

@@ -70,6 +70,7 @@ protected:
         M::containNotice = notices;
         engine::GameObject& main = world.CreateObject("ContainMainGame");
         page = &world.CreateObject("CamContent", &main.transform()).AddComponent<PageMainGame>();
+        page->SetEnabled(false);  // only its HUD operations: its start would rebuild the hero
         M::containMainGame = main;
         missions = &world.CreateObject("MissionManager").AddComponent<MissionManager>();
         engine::GameObject& pool = world.CreateObject("PoolOthers");
