@@ -4,6 +4,7 @@
 #include "content/CharacterCatalogue.h"
 #include "content/MainGameHud.h"
 #include "content/ChaserTemplate.h"
+#include "content/ResourceHolderBuilder.h"
 #include "content/TrackContent.h"
 #include "run/ChangeHeightFog.h"
 #include "run/ListCharacterUse.h"
@@ -52,6 +53,18 @@ engine::Text& BuildLoadingText(engine::World& world, engine::Transform& canvas) 
     return text;
 }
 
+// The "wait a moment" line under the progress bar; the resource holder dresses it in the
+// player's language when it starts.
+engine::Text& BuildWaitText(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& label = world.CreateObject("TextWaitAMoment", &canvas);
+    auto& rect = label.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {600.0f, 40.0f};
+    rect.anchoredPosition = {0.0f, -350.0f};
+    auto& text = label.AddComponent<engine::Text>();
+    text.fontSize = 28;
+    return text;
+}
+
 // The hero model of the cloth the profile wears, else the first hero of the catalogue.
 const engine::GameObject* WornHeroTemplate(const ListCharacterUse& list) {
     for (const CharacterCloth& cloth : list.characterCloths) {
@@ -76,6 +89,7 @@ ListCharacterUse* KeptCatalogue(engine::World& world) {
 void GameScenes::BuildLoadingScene(engine::World& world) {
     auto& database = KeptObject(world, "GameDatabase").AddComponent<GameDatabase>();
     engine::GameObject& resources = KeptObject(world, "ListResourcesGame");
+    ListResourcesGame& resourceList = ResourceHolderBuilder::Build(world, resources, world.paths().assetsDir);
     TrackContent::BuildPools(world, world.paths().assetsDir);
 
     engine::GameObject& canvas = world.CreateObject("LoadingCanvas");
@@ -86,6 +100,7 @@ void GameScenes::BuildLoadingScene(engine::World& world) {
     controller.poolOthers = Modules::poolOthers;
     controller.imgProgress = &BuildProgressBar(world, canvas.transform());
     controller.loading = &BuildLoadingText(world, canvas.transform());
+    resourceList.textWaitAMoment = &BuildWaitText(world, canvas.transform());
 
     // Last, so that everything it hands over exists when its creation runs the start-up.
     auto& loader = world.CreateObject("LoadDataGame").AddComponent<LoadDataGame>();

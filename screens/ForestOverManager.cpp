@@ -10,6 +10,8 @@ namespace qv {
 void ForestOverManager::CallStart() {
     ++calls;
     Modules::usePitCar = false;
+    milestoneShow = Modules::GetSeasonMilestone();
+    upgradeRed = Modules::CheckCanUpgradeItem();
     SaveLoadData::SaveData("GetRankRewardVersion", std::to_string(Modules::SeasonVersion), true);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The result page of a ranked run. For now its opening does what the run and the season reward
-// rely on (the pit car ends; the season of this ranked run is stored under
-// "GetRankRewardVersion") and counts the calls; the milestone display comes with its subsystem.
+// The result page of a ranked run. CallStart sets it up: the pit car is over, the season distance
+// to show (GetSeasonMilestone) and the upgrade red dot are read, and the current season is stored
+// as the last one in which a ranked run was finished ("GetRankRewardVersion"), which makes the
+// season's rank reward due once the next season begins. Its texts and buttons come with the
+// screens.
 
 #include "engine/core/World.h"
 
@@ -10,7 +12,10 @@ namespace qv {
 class ForestOverManager final : public engine::ComponentOf<ForestOverManager> {
 public:
     void CallStart();
+
     int calls = 0;
+    int milestoneShow = 0;     // the season distance the page shows
+    bool upgradeRed = false;   // the upgrade button's red dot
 };
 
 }  // namespace qv
