@@ -71,7 +71,10 @@ void PanelShowUseItem::SetProgress(const float percent) {
 }
 
 void PanelShowUseItem::DestroyPanel() {
-    if (handleContent) endedPowerUp = true;
+    if (handleContent) {
+        endedPowerUp = true;
+        EndPowerUpOnHero();
+    }
     if (engine::Transform* container = transform().parent()) {
         for (PanelShowUseItem* other : container->gameObject().GetComponentsInChildren<PanelShowUseItem>(true)) {
             if (other == this || other->numberSlot % 2 != numberSlot % 2 || other->numberSlot <= numberSlot) continue;

@@ -5,9 +5,9 @@
 // used up closes ("TriClose") and goes 0.3 s later, the cards above it in its column moving down
 // one row. When the run is over it goes at once, ending nothing.
 //
-// Ending the power-up on the hero when the card goes (sneakers, magnet, score multiplier,
-// hoverboard) comes with the hero; until then the card only marks that it would have
-// (endedPowerUp).
+// When a card goes with handleContent set it ends its power-up on the running hero (sneakers,
+// magnet, score multiplier, hoverboard); jetpack and hoverbike cards only go, the hero's fall
+// ends those flights.
 
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -55,6 +55,13 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void DeclareRefs(engine::RefVisitor& v) override { v(progressList); }
+
+    // ---- the hero's removal at the card's end (PanelShowUseItem_Hero.cpp)
+    // The removal of codeItemNow on the HeroController of Modules::mainCharacter: sneaker
+    // RemovePowerItem, magnet RemoveMagnetItem(true), xpoint RemoveXPointItem, hoverboard
+    // RemoveSkisItem(true); nothing for other kinds or without a hero.
+    void EndPowerUpOnHero() const;
+    // ---- end of the hero's removal at the card's end
 
 private:
     bool CountsNow() const;
