@@ -490,6 +490,20 @@ INSTANTIATE_TEST_SUITE_P(Grounds, LandingTest,
                                            LandingCase{"OnATrainRoof", "A03", -1, 4.6f}),  // roof 4.5 .. 4.6
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HeroContactsTest, RunningOffTheEndOfTheGroundStartsAFall) {
+    // Ground 10 long under the hero (z -5 .. 5), carried away toward -z: its far end passes the
+    // hero's back (z -0.5) after 5.5 / 10 = 0.55 s. A floor far below, out of the 5.5 reach of
+    // the ground test (with nothing below at all the world-limit test ends the run instead).
+    Ground(-30.0f);
+    engine::GameObject& ground = Ground(0.0f, 10.0f);
+    ground.AddComponent<Scroller>();
+    Driver().StepFrames(3);
+    EXPECT_FALSE(hero->checkFalling);
+    Driver().StepFor(0.7);
+    EXPECT_TRUE(hero->checkFalling);
+    EXPECT_EQ(M::statusGame, StatusGame::play);
+}
+
 TEST_F(HeroContactsTest, TheBalloonLandsWithTheHeroAndGoesThreeSecondsLater) {
     Ground();
     engine::GameObject& balloon = World().CreateObject("HotAirBalloon");
