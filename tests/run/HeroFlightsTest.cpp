@@ -642,12 +642,13 @@ TEST_F(HeroFlights, APitGateKeepsTheMagnetAndTheFadeReachesPlayInThePitCar) {
 }
 
 TEST_F(HeroFlights, ThePitCarComesOnceAndTheExitGateTakesItAway) {
-    M::useMagnet = false;
+    M::useMagnet = true;
     hero->RunFlightItem(TypeItems::pitCar, 0.0f);
     hero->RunFlightItem(TypeItems::pitCar, 0.0f);
     EXPECT_TRUE(M::usePitCar);
     EXPECT_EQ(M::distanceEnemy, 2);
-    EXPECT_EQ(hero->typeAniRun, TypeAniRun::runPitCar);
+    EXPECT_EQ(hero->typeAniRun, TypeAniRun::runPitCarMagnet);  // the magnet keeps its clip in the car
+    EXPECT_TRUE(player->IsPlaying(hero->aniCarRunMagnet->name()));
     EXPECT_EQ(bone->transform().childCount(), 1);  // one car
 
     terrain->EnterPit();
