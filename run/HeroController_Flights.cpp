@@ -287,7 +287,11 @@ void HeroController::CheckEffectBonusDone() {
     if (CameraController* camera = Modules::cameraController.Get()) camera->ResetTimeFollow();
     if (TerrainController* terrain = MainTerrain()) terrain->SetNewScene(-1);
     Modules::runAffterDownBonus = true;
-    if (page) Modules::PlayAudioClipLoop(Modules::audioBackgrond, page->transform());
+    if (CameraController* camera = Modules::cameraController.Get()) {
+        Modules::PlayAudioClipLoop(Modules::audioBackgrond, camera->transform());
+    } else if (page) {
+        Modules::PlayAudioClipLoop(Modules::audioBackgrond, page->transform());
+    }
     SetPanelTrigger(Modules::panelBGEffectBonus, "TriClose");
     Modules::statusGame = StatusGame::play;
     overBonusRoad = false;

@@ -12,6 +12,8 @@
 #include "tests/run/TrackFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 
 #include <memory>
@@ -451,6 +453,7 @@ TEST_F(HeroFlights, ARewardBoxGrantsOneOfFourStocksWithinItsCapAndOnlyOnTheBonus
 }
 
 TEST_F(HeroFlights, TheBonusRoadEndsWhenItsEffectShowsWithTheHeroFallingInTheCentreOfANewScene) {
+    M::audioBackgrond = engine::AudioClip::Silent("RunMusic", 1.0f);
     for (const int distance : {1, 2}) {
         SCOPED_TRACE(distance);
         hero->RunFlightItem(TypeItems::roadBonus, 5.0f);
@@ -485,6 +488,10 @@ TEST_F(HeroFlights, TheBonusRoadEndsWhenItsEffectShowsWithTheHeroFallingInTheCen
         EXPECT_FALSE(body->isKinematic);
         EXPECT_EQ(terrain->runFront, 1);  // back on a main scene, run forward
         EXPECT_TRUE(bonusPanel->IsTriggerSet("TriClose"));
+        const auto* music = camera->GetComponent<engine::AudioSource>();
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(music->clip(), M::audioBackgrond);  // the run's music again, on the camera
+        EXPECT_TRUE(music->loop());
         EXPECT_EQ(chaserModel->activeSelf(), distance <= 1);
         EXPECT_EQ(hero->IsInvoking(&HeroController::UpdateFarEnemy), distance <= 1);
         if (hoverbikeLockBuilt) { EXPECT_TRUE(M::allowUseHoverbike); }
