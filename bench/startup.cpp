@@ -20,6 +20,7 @@ void StartUpToMainScene(benchmark::State& state) {
         qv::test::GameSandbox sandbox;
         auto& world = sandbox.World();
         world.paths().assetsDir = std::filesystem::path(QV_SOURCE_DIR) / "assets";
+        world.paths().generatedDir = QV_GENERATED_DIR;
         qv::GameScenes::Register(world);
         world.LoadSceneNow(qv::GameScenes::kLoadingScene);
         frames = 0;

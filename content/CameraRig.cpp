@@ -11,7 +11,7 @@ namespace qv {
 CameraController& CameraRig::Build(engine::World& world, engine::Transform* parent) {
     const TuningBlock tuning = TuningBlock::Load(world, "camera.json", "CameraController");
     engine::GameObject& rig = world.CreateObject("CameraRig", parent);
-    engine::GameObject& cameraObject = world.CreateObject("Main Camera", &rig.transform());
+    engine::GameObject& cameraObject = world.CreateObject("MainCamera", &rig.transform());
     cameraObject.AddComponent<engine::Camera>().fieldOfView = tuning.Float("fieldOfView", 60.0f);
     // A missing controller file is logged by the loader; the camera then never hands over and
     // stays in its home pose.

@@ -1,5 +1,7 @@
 #include "content/CharacterCatalogue.h"
 
+#include "content/HeroSetup.h"
+
 #include "run/ChangeMeshHoverboard.h"
 #include "run/CheckUseSkis.h"
 #include "run/HeroController.h"
@@ -119,7 +121,8 @@ public:
           heroTemplate(ReadAsset(w, "models/hero_template.json")),
           itemsData(ReadAsset(w, "models/items.json")),
           boardsData(ReadAsset(w, "models/boards.json")),
-          economy(ReadAsset(w, "tuning/economy.json")) {
+          economy(ReadAsset(w, "tuning/economy.json")),
+          heroSetup(HeroSetup::Load(w)) {
         for (const json& hero : ArrayAt(characters, "heroes")) {
             bodyCodes.push_back(Text(hero, "codeBody"));
         }
@@ -288,6 +291,7 @@ private:
         controller.unLockItems = {{row.unlockId, row.unlockCount}};
         controller.unlockDesc = row.unlockDesc;
         controller.aniHero = &model.AddComponent<engine::Animation>();
+        heroSetup.ApplyTo(controller);
         controller.myCollider = collider;
         controller.pointCheckRay = ray;
         controller.pointShowHero = show;
@@ -348,6 +352,7 @@ private:
     json itemsData;
     json boardsData;
     json economy;
+    HeroSetup heroSetup;
     std::vector<std::string> bodyCodes;
     std::vector<Board> boards;
     std::shared_ptr<const engine::Mesh> slabMesh;

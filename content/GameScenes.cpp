@@ -2,9 +2,13 @@
 
 #include "content/CameraRig.h"
 #include "content/CharacterCatalogue.h"
+#include "content/MainGameHud.h"
 #include "content/ChaserTemplate.h"
+#include "content/ResourceHolderBuilder.h"
 #include "content/TrackContent.h"
+#include "run/ChangeHeightFog.h"
 #include "run/ListCharacterUse.h"
+#include "screens/PageMainGame.h"
 #include "state/GameDatabase.h"
 #include "state/GamePlatform.h"
 #include "state/LoadController.h"
@@ -49,6 +53,18 @@ engine::Text& BuildLoadingText(engine::World& world, engine::Transform& canvas) 
     return text;
 }
 
+// The "wait a moment" line under the progress bar; the resource holder dresses it in the
+// player's language when it starts.
+engine::Text& BuildWaitText(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& label = world.CreateObject("TextWaitAMoment", &canvas);
+    auto& rect = label.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {600.0f, 40.0f};
+    rect.anchoredPosition = {0.0f, -350.0f};
+    auto& text = label.AddComponent<engine::Text>();
+    text.fontSize = 28;
+    return text;
+}
+
 // The hero model of the cloth the profile wears, else the first hero of the catalogue.
 const engine::GameObject* WornHeroTemplate(const ListCharacterUse& list) {
     for (const CharacterCloth& cloth : list.characterCloths) {
@@ -73,6 +89,7 @@ ListCharacterUse* KeptCatalogue(engine::World& world) {
 void GameScenes::BuildLoadingScene(engine::World& world) {
     auto& database = KeptObject(world, "GameDatabase").AddComponent<GameDatabase>();
     engine::GameObject& resources = KeptObject(world, "ListResourcesGame");
+    ListResourcesGame& resourceList = ResourceHolderBuilder::Build(world, resources, world.paths().assetsDir);
     TrackContent::BuildPools(world, world.paths().assetsDir);
 
     engine::GameObject& canvas = world.CreateObject("LoadingCanvas");
@@ -83,6 +100,7 @@ void GameScenes::BuildLoadingScene(engine::World& world) {
     controller.poolOthers = Modules::poolOthers;
     controller.imgProgress = &BuildProgressBar(world, canvas.transform());
     controller.loading = &BuildLoadingText(world, canvas.transform());
+    resourceList.textWaitAMoment = &BuildWaitText(world, canvas.transform());
 
     // Last, so that everything it hands over exists when its creation runs the start-up.
     auto& loader = world.CreateObject("LoadDataGame").AddComponent<LoadDataGame>();
@@ -91,17 +109,27 @@ void GameScenes::BuildLoadingScene(engine::World& world) {
 }
 
 void GameScenes::BuildMainGameScene(engine::World& world) {
-    CameraController& camera = CameraRig::Build(world);
-    TrackContent::AddToMainScene(world, camera.gameObject(), world.paths().assetsDir);
-    ChaserTemplate::Build(world);
+    // First, so that the catalogue's Start hands the hero lists to Modules before the page's
+    // Start makes the hero.
     const ListCharacterUse* catalogue = KeptCatalogue(world);
-    const engine::GameObject* hero = catalogue ? WornHeroTemplate(*catalogue) : nullptr;
-    if (!hero) {
+    engine::GameObject& mainRoot = world.CreateObject("MainGame");
+    engine::GameObject& content = world.CreateObject("CamContent", &mainRoot.transform());
+    CameraController& camera = CameraRig::Build(world, &content.transform());
+    engine::GameObject& mainCamera = camera.gameObject();
+    TerrainController& terrain = TrackContent::AddToMainScene(world, mainCamera, world.paths().assetsDir);
+    engine::GameObject& chaser = ChaserTemplate::Build(world, &mainRoot.transform());
+    if (!catalogue || !WornHeroTemplate(*catalogue)) {
         engine::log::Error("the catalogue has no hero model: the main scene shows none");
-        return;
     }
-    engine::GameObject& shown = world.Instantiate(*hero);
-    shown.SetActive(true);
+
+    // Last on the camera, so that its Start lays the track and makes the hero after the track's
+    // and the camera's own Starts.
+    mainCamera.AddComponent<ChangeHeightFog>();
+    auto& page = mainCamera.AddComponent<PageMainGame>();
+    page.terrainController = &terrain;
+    page.cameraController = &camera;
+    page.createEnemyLeft = &chaser;
+    MainGameHud::Build(world, mainRoot, page, catalogue ? &catalogue->gameObject() : nullptr);
 }
 
 void GameScenes::Register(engine::World& world) {

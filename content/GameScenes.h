@@ -4,8 +4,11 @@
 // "Loading": the data tables and the resource holder (both kept across scene loads), the track
 // pools, the progress bar with its "Loading" text and LoadController, and LoadDataGame, whose
 // creation runs the process's start-up (launch count, tables, profile, login).
-// "MainGame": the camera rig with the track on its main camera, the chaser and the hero in the
-// cloth the profile wears (the first of the catalogue when that cloth has no model).
+// "MainGame": the root "MainGame" (Modules::containMainGame) with its child "CamContent" holding the
+// camera rig, whose main camera "MainCamera" carries the track stream, the follow camera, the
+// balloon fog and the main page (PageMainGame); the chaser; the HUD, dialogs and page roots of
+// content/MainGameHud. The page's creation hands the scene's references to Modules, and its Start
+// lays the track and makes the hero in the cloth in use.
 //
 // SetUp is the executable's set-up: the platform bound to the game, the links rebuilt from the
 // settings, both scenes registered and "Loading" loaded.

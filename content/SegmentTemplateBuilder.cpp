@@ -10,6 +10,7 @@
 #include "run/ItemRoll.h"
 #include "run/TerrainInformation.h"
 
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -118,6 +119,7 @@ engine::GameObject& SegmentTemplateBuilder::AddObstacle(engine::World& world, co
     controller.farMoreHide = kind.farMoreHide;
     controller.percentPlay = piece.percentPlay.value_or(kind.percentPlay);
     controller.distancePlay = kind.distancePlay;
+    if (!kind.horn.empty()) controller.audioHorn = engine::AudioClipLibrary::Of(world).Get(kind.horn);
 
     const glm::vec3 size{library.colliderWidth, kind.size.y, kind.size.z};
     const std::vector<int> lanes = kind.sideX != 0.0f ? std::vector<int>{0} : piece.lanes;

@@ -20,7 +20,7 @@ void ShowMainGame() {
 PageMainGame* TournamentView::MainPage() {
     engine::GameObject* main = Modules::containMainGame.Get();
     engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    return content ? content->gameObject().GetComponent<PageMainGame>() : nullptr;
+    return content ? content->gameObject().GetComponentInChildren<PageMainGame>(true) : nullptr;
 }
 
 void TournamentView::OnClickEnterForest(const bool tryHero) {

@@ -221,6 +221,9 @@ public:
     void ResetItemUse();
     // Places the hero at `position` and keeps its body in step (a kinematic body is moved too).
     void PlaceHero(const glm::vec3& position);
+    // The debug key T was released this frame, debug keys are on ("debug.keys") and this is the
+    // running hero.
+    bool DebugSneakersRequested() const;
     // ---- end of physics body, life cycle, reset and revive
 
     // ---- steering, lanes, roll and board (HeroController_Lanes.cpp)

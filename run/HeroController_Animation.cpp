@@ -110,8 +110,38 @@ bool HeroController::AnyClipPlaying() const {
     return player && player->isPlaying();
 }
 
-void HeroController::ReturnRunBasic() {}
+void HeroController::ReturnRunBasic() {
+    const bool balloonClip = mesAniRunNow == TypeAniRun::balloonUp || mesAniRunNow == TypeAniRun::balloonDown;
+    if (Modules::statusGame == StatusGame::flyScene && balloonClip && !AnyClipPlaying()) {
+        if (mesAniRunNow == TypeAniRun::balloonDown) {
+            SetReturnRunBasic(true);
+            Modules::statusGame = StatusGame::play;
+        } else {
+            CallAniNew(aniDriver, TypeAniRun::balloonDriver, true, 1.0f, 0.0f, Modules::maxSpeedAni);
+            // Without a driver clip the take-off state stays: start the flight only once.
+            if (!mesFlyBalloon) FlyBalloon();
+        }
+    }
+    if (Modules::statusGame == StatusGame::play && !CheckAniRunBasic() && !AnyClipPlaying()) SetReturnRunBasic(true);
+}
 
-void HeroController::SetReturnRunBasic(bool) {}
+void HeroController::SetReturnRunBasic(const bool autoReturn) {
+    if (ResetDown(true, true)) return;  // the roll ended over an edge: the hero falls
+    if (overBonusRoad) return;
+    // A jump or fall clip is current: the landing returns to the run instead.
+    if (autoReturn && !CheckAniAllowReturnRun()) return;
+    if (mesAniRunNow == TypeAniRun::callSkis) {
+        if (typeAniRun == TypeAniRun::runSkisMagnet) PlayBaseRunClip(aniRunSkisMagnet, TypeAniRun::runSkisMagnet);
+        else if (typeAniRun == TypeAniRun::runSkis) PlayBaseRunClip(aniRunSkis, TypeAniRun::runSkis);
+        RemoveSpeedSlow();
+        statusHero = StatusHero::run;
+        return;
+    }
+    PlayBaseRunClip(RunClipOf(typeAniRun), typeAniRun);
+    const bool boardRun = typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet;
+    if (boardRun && skisHide) skisHide->SetActive(true);
+    statusHero = StatusHero::run;
+    AutoControlLast();
+}
 
 }  // namespace qv

@@ -1,6 +1,17 @@
 #include "run/HeroController.h"
 
+#include "run/CameraController.h"
+#include "run/ShadowFixed.h"
+#include "state/Extend.h"
+#include "state/GameHost.h"
 #include "state/Modules.h"
+
+#include "engine/device/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <string>
 
 namespace qv {
 
@@ -15,7 +26,26 @@ void HeroController::Start() {
     }
 }
 
-void HeroController::Update() {}
+bool HeroController::DebugSneakersRequested() const {
+    if (!GameHost::Settings().GetBool(engine::settings::kDebugKeys)) return false;
+    // Only the running hero: a menu copy or another template must not hand out power-ups.
+    if (onlyShowMenu != 0 || Modules::mainCharacter.Get() != &gameObject()) return false;
+    const engine::Input* input = world().GetService<engine::Input>();
+    return input && input->GetKeyUp(engine::KeyCode::T);
+}
+
+void HeroController::Update() {
+    if (DebugSneakersRequested()) RunFunctionItem(TypeItems::sneaker, 0.0f, false);
+    if (onlyShowMenu > 0 || Modules::statusGame == StatusGame::stop) return;
+    const float deltaTime = time().deltaTime;
+    ReturnRunBasic();
+    LaneChangeStep(deltaTime);
+    RiseStep(deltaTime);
+    KnockBackStep(deltaTime);
+    RunFlyBalloon();
+    if (engine::Rigidbody* body = myRigidbody.Get(); body && body->IsSleeping()) body->WakeUp();
+    if (Modules::statusGame == StatusGame::play) WorldLimitTest();
+}
 
 void HeroController::AddForceHero(const float value) {
     RemoveForceHero(false);
@@ -48,10 +78,65 @@ void HeroController::RemoveSpeedSlow() {
 
 void HeroController::PlaceHero(const glm::vec3& position) { transform().SetPosition(position); }
 
-void HeroController::ReStart(bool) {}
-void HeroController::ResetStatus() {}
-void HeroController::SetupShowMenu(int) {}
-void HeroController::UpdateFarEnemy() {}
-void HeroController::ResetItemUse() {}
+void HeroController::ReStart(const bool setHeroStatus) {
+    if (onlyShowMenu > 0) return;
+    lastTypeCollider = TypeCollider::top;
+    if (engine::GameObject* main = Modules::containMainGame.Get()) {
+        engine::Transform* camera = Extend::FindInAllChild(main->transform(), "MainCamera");
+        if (auto* follow = camera ? camera->gameObject().GetComponent<CameraController>() : nullptr) {
+            follow->ResetTimeFollow();
+        }
+    }
+    ResetStatus();
+    ResetDown(false, false);
+    numberLaneOld = 0;
+    numberLaneNew = 0;
+    handleJumpSkisWall = 0;
+    addMoreMove = 0;
+    const glm::vec3 centre(0.0f, transform().position().y, 0.0f);
+    PlaceHero(centre);
+    oldPointBefore = centre;
+    overBonusRoad = false;
+    checkFalling = false;
+    AddForceHero(7.0f);
+    if (setHeroStatus) statusHero = StatusHero::run;
+    SwitchToRun(Modules::usePitCar ? TypeAniRun::runPitCar : TypeAniRun::runNormal);
+    CancelInvoke();
+    Invoke(&HeroController::UpdateFarEnemy, static_cast<float>(Modules::timeFarEnemy));
+    InvokeRepeating(&HeroController::CheckCeintBlock, 0.5f, 0.5f);
+}
+
+void HeroController::ResetStatus() {
+    mesStartMove = false;
+    mesStartJump = false;
+    mesStartBack = false;
+    doneMoveLeftRight = true;
+    doneJumpHero = true;
+    doneBackHero = true;
+}
+
+void HeroController::SetupShowMenu(const int indexValue) {
+    onlyShowMenu = indexValue;
+    if (indexValue <= 0) return;
+    if (engine::Rigidbody* body = myRigidbody.Get()) world().Destroy(*body);
+    if (engine::GameObject* collider = myCollider.Get()) world().Destroy(*collider);
+    if (indexValue > 1) {
+        if (auto* shadow = gameObject().GetComponentInChildren<ShadowFixed>(true)) world().Destroy(*shadow);
+    }
+}
+
+void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
+
+void HeroController::ResetItemUse() {
+    if (engine::GameObject* hero = Modules::mainCharacter.Get()) {
+        for (const char* item : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Parasol", "Cable"}) {
+            Modules::RemoveModelUseItem(hero->transform(), item);
+        }
+    }
+    if (Modules::useXPoint) {
+        Modules::xPointPlayer -= Modules::numberXpoint;
+        if (engine::Text* label = Modules::textXPointPlay.Get()) label->text = "x" + std::to_string(Modules::xPointPlayer);
+    }
+}
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include "run/TerrainInformation.h"
 #include "meta/MissionManager.h"
+#include "screens/PageMainGame.h"
 #include "state/Modules.h"
 #include "state/Util.h"
 
@@ -110,14 +111,14 @@ void TerrainController::CountScore(float step) {
     }
 }
 
-// The banner's "Out" trigger belongs to the run page, which fires it when it is built; here the
-// readout and the idle flag.
+// Once the run's score reaches the next player's, the run page's banner of that player leaves.
 void TerrainController::UpdateNextPlayer() {
     if (Modules::gameGuide == "YES" || runFront < 0) return;
     if (!Modules::beIdle || !Modules::currentPassPlayer) return;
     const float target = static_cast<float>(Modules::currentPassPlayer->Value);
     if (Modules::scorePlayer >= target) {
         Modules::beIdle = false;
+        if (PageMainGame* page = PageMainGame::FindRunPage()) page->HideHighScoreBanner();
         return;
     }
     if (Modules::textHighScore) {

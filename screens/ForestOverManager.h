@@ -1,5 +1,9 @@
 #pragma once
-// The result page of a ranked run. For now it counts the calls made into it; the rest comes with its subsystem.
+// The result page of a ranked run. CallStart sets it up: the pit car is over, the season distance
+// to show (GetSeasonMilestone) and the upgrade red dot are read, and the current season is stored
+// as the last one in which a ranked run was finished ("GetRankRewardVersion"), which makes the
+// season's rank reward due once the next season begins. Its texts and buttons come with the
+// screens.
 
 #include "engine/core/World.h"
 
@@ -7,8 +11,11 @@ namespace qv {
 
 class ForestOverManager final : public engine::ComponentOf<ForestOverManager> {
 public:
-    void CallStart() { ++calls; }
+    void CallStart();
+
     int calls = 0;
+    int milestoneShow = 0;     // the season distance the page shows
+    bool upgradeRed = false;   // the upgrade button's red dot
 };
 
 }  // namespace qv

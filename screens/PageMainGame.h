@@ -8,11 +8,15 @@
 #include "state/GameType.h"
 
 #include "engine/core/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -95,6 +99,72 @@ public:
     }
     // ---- end of menu state, run HUD and pit fade
 
+    // ---- scene references and run start (PageMainGame_Scene.cpp)
+    // The page roots, HUD objects, dialogs, worn item models and particles of the scene that the
+    // page hands to Modules when it is created (content/MainGameHud builds them). A reference
+    // the scene left unset leaves Modules' value as it was.
+#define QV_PAGE_MAIN_GAME_SCENE_REFS(X)                                                            \
+    X(engine::GameObject, itemShoeLeft) X(engine::GameObject, itemShoeRight)                      \
+    X(engine::GameObject, itemMagnet) X(engine::GameObject, itemRocket)                           \
+    X(engine::GameObject, itemCable) X(engine::GameObject, itemPitCar)                            \
+    X(engine::Text, textCoinPlay) X(engine::Text, textScorePlay) X(engine::Text, textXPointPlay)   \
+    X(engine::Text, textHighScore)                                                                \
+    X(engine::GameObject, panelShowEatItemsLeft) X(engine::GameObject, panelShowEatItemsRight)    \
+    X(engine::GameObject, panelEffectAddPoint) X(engine::GameObject, panelHighScoreNow)           \
+    X(engine::GameObject, panelViewEnemy) X(engine::GameObject, panelGameGuide)                   \
+    X(engine::GameObject, panelMissions) X(engine::GameObject, panelChallenge)                    \
+    X(engine::GameObject, panelBonus) X(engine::GameObject, panelCrackGlass)                      \
+    X(engine::GameObject, containMesItems) X(engine::GameObject, containButtonBuy)                \
+    X(engine::GameObject, containEffectAddPoint) X(engine::GameObject, mesSaveMeBox)              \
+    X(engine::GameObject, mesNotEnoughKey) X(engine::GameObject, bonusFirstBox)                   \
+    X(engine::GameObject, resultOnlineBox) X(engine::GameObject, panelBGEffectBonus)              \
+    X(engine::GameObject, panelTextEffectBonus) X(engine::GameObject, panelTextEffectWinLose)     \
+    X(engine::GameObject, panelEnterForestEffect) X(engine::GameObject, parentResultOnline)       \
+    X(engine::GameObject, panelFakeCity) X(engine::GameObject, panelForestBG)                     \
+    X(engine::GameObject, containMainGame) X(engine::GameObject, containHeroConstruct)            \
+    X(engine::GameObject, containAchievement) X(engine::GameObject, containShopItem)              \
+    X(engine::GameObject, containHighScore) X(engine::GameObject, containOpenBox)                 \
+    X(engine::GameObject, containMission) X(engine::GameObject, containTopMenu)                   \
+    X(engine::GameObject, containLoading) X(engine::GameObject, containSevenDay)                  \
+    X(engine::GameObject, containGameOver) X(engine::GameObject, containNotice)                   \
+    X(engine::GameObject, containGetItem) X(engine::GameObject, containExchange)                  \
+    X(engine::GameObject, containTurntable) X(engine::GameObject, containChestBox)                \
+    X(engine::GameObject, containBoxPanel) X(engine::GameObject, containHeroActive)               \
+    X(engine::GameObject, containInformation) X(engine::GameObject, containTournament)            \
+    X(engine::GameObject, containForestOver) X(engine::GameObject, containOtherInformation)       \
+    X(engine::ParticleSystem, parReborn) X(engine::ParticleSystem, parSkisCollider)               \
+    X(engine::ParticleSystem, parSpeedFly)
+#define QV_PAGE_SCENE_REF_FIELD(Type, name) engine::Ref<Type> name;
+    QV_PAGE_MAIN_GAME_SCENE_REFS(QV_PAGE_SCENE_REF_FIELD)
+#undef QV_PAGE_SCENE_REF_FIELD
+    std::shared_ptr<engine::Material> forestCoinMat;  // coins on the forest branch
+    std::shared_ptr<engine::Material> normalCoinMat;
+    // The banner of the next player to pass; the track fires its trigger "Out" once the run's
+    // score reaches that player's.
+    engine::Ref<engine::Animator> highScoreAni;
+
+    // Creation: the scene's references into Modules, and the swipe distances from the setting.
+    void Awake() override;
+    // The first menu state of the scene: the run steps of ResetGame with the cloth in use.
+    void Start() override;
+    // The run steps of ResetGame: the run state cleared (Modules::ResetGame), the track laid from
+    // the stored resume point, the hero made anew (`useHero`), the camera back to its menu pose and
+    // the balloon fog back to its ground values.
+    void ResetRunSteps(int useHero);
+    // The banner of the next player to pass leaves (trigger "Out").
+    void HideHighScoreBanner();
+    // The run page: the PageMainGame below the child "CamContent" of Modules::containMainGame;
+    // null without one.
+    static PageMainGame* FindRunPage();
+
+    void DeclareSceneRefs(engine::RefVisitor& v) {
+#define QV_PAGE_SCENE_REF_VISIT(Type, name) v(name);
+        QV_PAGE_MAIN_GAME_SCENE_REFS(QV_PAGE_SCENE_REF_VISIT)
+#undef QV_PAGE_SCENE_REF_VISIT
+        v(highScoreAni);
+    }
+    // ---- end of scene references and run start
+
     // ---- the hero's pit entry (PageMainGame_Pit.cpp)
     // As the pit fade clears: the hero (Modules::mainCharacter) gets the pit car and plays its
     // pit-entry clip. Without a hero nothing happens (logged); the fade still returns to play.
@@ -104,6 +174,7 @@ public:
     void DeclareRefs(engine::RefVisitor& v) override {
         v(terrainController, cameraController, createEnemyLeft);
         DeclareFlowRefs(v);
+        DeclareSceneRefs(v);
     }
 };
 

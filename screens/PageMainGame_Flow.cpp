@@ -64,18 +64,9 @@ void PageMainGame::ResetGame(const bool beCheckSevenDay, const int videoTryHeroI
                              &Modules::containHighScore, &Modules::containOpenBox, &Modules::containMission}) {
         SetActive(*page, false);
     }
-    // The run counters, the tutorial panel and the consumable buttons belong to the run life
-    // cycle; until it is built the page only puts the game back in the menu state.
-    Modules::statusGame = StatusGame::menu;
-    if (TerrainController* terrain = terrainController.Get()) terrain->ResetTerrain();
     Modules::videoTryHero = videoTryHeroID;
-    CreateCharacters(videoTryHeroID != 0 ? videoTryHeroID : Modules::currentUseCloth);
-    // The fog of the balloon flight back to its ground values, and off until the next take-off.
-    if (ChangeHeightFog* fog = gameObject().GetComponent<ChangeHeightFog>()) {
-        fog->ResetValue();
-        fog->SetEnabled(false);
-    }
-    // The camera start and the pop-up queue come with their parts.
+    ResetRunSteps(videoTryHeroID != 0 ? videoTryHeroID : Modules::currentUseCloth);
+    // The pop-up queue comes with its part.
     AddSkis();
 }
 

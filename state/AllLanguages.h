@@ -6,6 +6,7 @@
 #include "state/LanguageTable.h"
 
 #include "engine/ui/Font.h"
+#include "engine/ui/Sprite.h"
 
 #include <array>
 #include <filesystem>
@@ -38,6 +39,13 @@ public:
     // index outside 0..10 reads the English slot.
     static engine::Font FontA(int indexLanguage) { return {Slot(table.listFontLangA(), indexLanguage)}; }
     static engine::Font FontB(int indexLanguage) { return {Slot(table.listFontLangB(), indexLanguage)}; }
+
+    // ---- resource lists (handed over by ListResourcesGame when the loading scene starts)
+    // Per language index: the flag, and the fonts of titles and labels (A) and of longer notes
+    // (B), as the resource holder gives them; empty before the hand-over.
+    inline static std::vector<engine::Sprite> listIconLang;
+    inline static std::vector<engine::Font> listFontLangA;
+    inline static std::vector<engine::Font> listFontLangB;
 
 private:
     static std::string Slot(const std::vector<std::string>& slots, int index) {

@@ -62,7 +62,7 @@ int FirstFreeSlot(const std::set<int>& used, const bool oddOnly) {
 PageMainGame* MainPage() {
     engine::GameObject* main = Modules::containMainGame.Get();
     engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    return content ? content->gameObject().GetComponent<PageMainGame>() : nullptr;
+    return content ? content->gameObject().GetComponentInChildren<PageMainGame>(true) : nullptr;
 }
 
 // Removes every child of `parent` except the first one named `keep`, which it returns.

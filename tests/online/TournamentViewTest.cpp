@@ -41,6 +41,7 @@ protected:
         curved->myCurved = bend;
         Modules::containTournament = &world.CreateObject("Tournament");
         view = &Modules::containTournament->AddComponent<TournamentView>();
+        sandbox.Driver().StepFrame();  // the main page's Start: its first menu state
         Modules::containMainGame->SetActive(false);
         Modules::beFreeReBorn = false;
     }

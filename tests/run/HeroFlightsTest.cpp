@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ protected:
         TrackTest::SetUp();
         terrain->ResetTerrain();
         engine::World& w = World();
+        // The page first: its start puts the game in its menu state with a hero of its own.
+        M::containMainGame = &w.CreateObject("MainRoot");
+        page = &w.CreateObject("CamContent", &M::containMainGame->transform()).AddComponent<PageMainGame>();
+        page->terrainController = terrain;
+        Driver().StepFrame();
 
         heroObject = &w.CreateObject("Hero");
         body = &heroObject->AddComponent<engine::Rigidbody>();
@@ -65,6 +71,8 @@ protected:
         hero = &heroObject->AddComponent<HeroController>();
         hero->aniHero = *player;
         hero->myCollider = collider;
+        hero->speedJumpRocket = hero->speedJumpJumper = hero->speedJumpCable = 6.0f;  // as tuned
+        heroObject->transform().SetPosition({0.0f, 1.0f, 0.0f});
         int clipNumber = 0;
         for (auto* clip : {&hero->aniRunRocket, &hero->aniRunRocketMagnet, &hero->aniRunCable, &hero->aniRunCableMagnet,
                            &hero->aniRunJumper, &hero->aniRunBonus, &hero->aniMoveUp, &hero->aniCarExit,
@@ -98,9 +106,6 @@ protected:
         chaserObject->AddComponent<EnemyController>();
         chaserModel = &w.CreateObject("ChaserModel", &chaserObject->transform());
 
-        M::containMainGame = &w.CreateObject("MainRoot");
-        page = &w.CreateObject("CamContent", &M::containMainGame->transform()).AddComponent<PageMainGame>();
-        page->terrainController = terrain;
         page->createEnemyLeft = chaserObject;
         bonusPanel = &EffectPanel("BGEffectBonus");
         M::panelBGEffectBonus = bonusPanel->gameObject();
@@ -262,26 +267,31 @@ TEST_F(HeroFlights, EachFlightStartsFliesOverAirCoinsAndEndsWithItsFallClip) {
         ASSERT_EQ(static_cast<int>(missions->reports.size()), c.eatFly);
         if (c.eatFly) { EXPECT_EQ(missions->reports[0].id, 104); }  // EatFly
 
-        // Air coins are laid while the hero flies.
-        Driver().StepFrames(3, 0.02);
-        EXPECT_GT(ShownAirCoins(), 0);
+        // The rise to the flying height: 19 units at 12 units/s, slowing to 8 (about 2 s).
+        float top = 0.0f;
+        for (int frame = 0; frame < 200 && top < 20.0f - kTolerance; ++frame) {
+            Driver().StepFrames(1, 0.02);
+            top = std::max(top, heroObject->transform().position().y);
+        }
+        EXPECT_NEAR(top, 20.0f, kTolerance);  // jumpRocketHeight, jumpJumperHeight, jumpCableHeight
+        EXPECT_TRUE(*c.flag);
+        EXPECT_GT(ShownAirCoins(), 0);  // air coins are laid while the hero flies
 
-        // The hover lets go with the clip of the flight.
-        if (c.kind == TypeItems::jetpack) hero->RemoveRocketItem(true);
-        if (c.kind == TypeItems::trampoline) hero->RemoveJumperItem(true);
-        if (c.kind == TypeItems::hoverbike) hero->RemoveCableItem(true);
+        // The hover lets go with the clip of the flight: after the card has gone (0.3 s after its
+        // end), or after the trampoline's 2 s, and then 0.2 s.
+        if (PanelShowUseItem* card = Card(c.kind)) card->RemovePanel(true);
+        for (int frame = 0; frame < 200 && *c.flag; ++frame) Driver().StepFrames(1, 0.02);
         EXPECT_FALSE(*c.flag);
         EXPECT_EQ(hero->mesAniRunNow, c.fall);
         EXPECT_TRUE(player->IsPlaying((hero->*c.fallClip)->name()));
         EXPECT_NEAR(M::speedAddMoreUse, 1.0f, kTolerance);
         EXPECT_NEAR(ColliderWidth(), 0.8f, kTolerance);
+        EXPECT_TRUE(hero->checkFalling);
         Driver().StepFrames(2, 0.02);
         if (c.model) { EXPECT_FALSE(HasModel(c.model)); }
         EXPECT_EQ(ShownAirCoins(), 0);  // the flight's end puts them away
-        if (PanelShowUseItem* card = Card(c.kind)) {
-            World().Destroy(card->gameObject());
-            card->transform().SetParent(nullptr, false);
-        }
+        heroObject->transform().SetPosition({0.0f, 1.0f, 0.0f});
+        hero->RemoveForceHero(false);
     }
 }
 
@@ -463,14 +473,14 @@ TEST_F(HeroFlights, TheBonusRoadEndsWhenItsEffectShowsWithTheHeroFallingInTheCen
         M::distanceEnemy = distance;
         chaserModel->SetActive(false);
         bonusPanel->gameObject().SetActive(true);
+        bonusPanel->ResetTrigger("TriOpen");  // the rise opened it
         bonusPanel->Play("Hidden");
 
         // While the effect is not shown yet the poll only re-arms itself.
         hero->CheckEffectBonusDone();
         EXPECT_TRUE(M::useBonus);
-        EXPECT_TRUE(hero->IsInvoking(&HeroController::CheckEffectBonusDone));
-        Driver().StepFrames(10, 0.02);
         EXPECT_EQ(M::statusGame, StatusGame::bonusEffect);
+        EXPECT_TRUE(hero->IsInvoking(&HeroController::CheckEffectBonusDone));
 
         hero->CancelInvoke(&HeroController::CheckEffectBonusDone);
         bonusPanel->Play(kShown);
@@ -499,17 +509,23 @@ TEST_F(HeroFlights, TheBonusRoadEndsWhenItsEffectShowsWithTheHeroFallingInTheCen
     }
 }
 
-TEST_F(HeroFlights, ThePollOfTheBonusRoadEndFindsTheShownEffect) {
+TEST_F(HeroFlights, TheRewardBoxEndsTheRideAndThePollEndsTheRoadOnceTheEffectShows) {
     hero->RunFlightItem(TypeItems::roadBonus, 0.0f);
-    M::statusGame = StatusGame::bonusEffect;
+    // The ride itself: the track has turned the road round and the hero runs on it.
+    M::statusGame = StatusGame::play;
+    bonusPanel->ResetTrigger("TriOpen");
     bonusPanel->Play("Hidden");
-    hero->Invoke(&HeroController::CheckEffectBonusDone, 0.1f);
-    Driver().StepFrames(20, 0.02);
-    EXPECT_TRUE(M::useBonus);
-    bonusPanel->SetTrigger("TriOpen");
-    Driver().StepFrames(10, 0.02);  // the animator shows, and within 0.1 s the poll sees it
+    bonusPanel->gameObject().SetActive(false);
+
+    hero->RunFlightItem(TypeItems::boxBonus, 0.0f);
+    EXPECT_EQ(M::statusGame, StatusGame::bonusEffect);
+    EXPECT_TRUE(hero->overBonusRoad);
+    EXPECT_TRUE(bonusPanel->gameObject().activeSelf());
+    // The panel takes "TriOpen" in its next update; the poll, every 0.1 s, then ends the road.
+    Driver().StepFrames(10, 0.02);
     EXPECT_FALSE(M::useBonus);
     EXPECT_EQ(M::statusGame, StatusGame::play);
+    EXPECT_FALSE(hero->overBonusRoad);
     EXPECT_FALSE(hero->IsInvoking(&HeroController::CheckEffectBonusDone));
 }
 

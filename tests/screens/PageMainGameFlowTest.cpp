@@ -25,6 +25,7 @@ protected:
         fade = &world.CreateObject("Fade").AddComponent<engine::Image>();
         fade->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
         page->fadeImage = fade;
+        sandbox.Driver().StepFrame();  // the page's Start: its first menu state
     }
 
     PageMainGame* page = nullptr;

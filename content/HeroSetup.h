@@ -1,0 +1,33 @@
+#pragma once
+// The hero's clips and tuning, as a designer sets them on every hero template: the
+// "HeroController" clip table of animation/hero_clips.json (a field of one clip takes the first
+// entry, a list field the whole list; each clip is added to the model's clip player) and the
+// "HeroController" block of tuning/hero.json (a missing key keeps the class's default).
+
+#include "content/ClipTable.h"
+#include "content/TuningBlock.h"
+#include "run/HeroController.h"
+
+#include "engine/core/World.h"
+
+#include <map>
+#include <string>
+
+namespace qv {
+
+class HeroSetup final {
+public:
+    static HeroSetup Load(const engine::World& world);
+
+    // Sets the clips (aniHero must already be the model's clip player) and the tuning.
+    void ApplyTo(HeroController& hero) const;
+
+private:
+    HeroSetup(std::map<std::string, ClipTable::Clips, std::less<>> table, TuningBlock values)
+        : clips(std::move(table)), tuning(std::move(values)) {}
+
+    std::map<std::string, ClipTable::Clips, std::less<>> clips;
+    TuningBlock tuning;
+};
+
+}  // namespace qv
