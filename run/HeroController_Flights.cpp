@@ -45,10 +45,10 @@ constexpr float kPitGateHeight = 0.3f;
 // The reward box: index 1 keys, 2 hoverboards, 3 head starts, 4 score boosters, drawn evenly.
 constexpr std::array<int, 5> kBoxAmounts = {0, 15, 15, 10, 7};
 
-const char* const kRocket = "Rocket";
-const char* const kCable = "Cable";
-const char* const kPitCar = "PitCar";
-const char* const kSkis = "Skis";
+constexpr const char* kRocket = "Rocket";
+constexpr const char* kCable = "Cable";
+constexpr const char* kPitCar = "PitCar";
+constexpr const char* kSkis = "Skis";
 
 engine::Sprite IconItem(const std::size_t index) {
     return index < Modules::listIconItem.size() ? Modules::listIconItem[index] : engine::Sprite{};
@@ -56,11 +56,7 @@ engine::Sprite IconItem(const std::size_t index) {
 
 // The main page under "CamContent" of the main page root, else the one beside the camera.
 PageMainGame* MainPage() {
-    if (engine::GameObject* main = Modules::containMainGame.Get()) {
-        if (engine::Transform* content = main->transform().Find("CamContent")) {
-            if (auto* page = content->gameObject().GetComponent<PageMainGame>()) return page;
-        }
-    }
+    if (PageMainGame* page = PageMainGame::FindRunPage()) return page;
     CameraController* camera = Modules::cameraController.Get();
     return camera ? camera->gameObject().GetComponent<PageMainGame>() : nullptr;
 }
