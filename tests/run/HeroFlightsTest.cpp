@@ -583,6 +583,16 @@ TEST_F(HeroFlights, APassedSceneGateGoesBackToItsSegmentForItsNextLayOut) {
     EXPECT_FALSE(gateRef);
 }
 
+TEST_F(HeroFlights, TheTrampolineAndTheBonusItemPutTheHeroThereAndLetTheEntryGoOn) {
+    for (const TypeItems kind : {TypeItems::trampoline, TypeItems::roadBonus}) {
+        engine::GameObject& item = World().CreateObject("Item");
+        item.transform().SetPosition({4.6f, 2.0f, 3.0f});
+        EXPECT_TRUE(hero->HandleFlightTrigger(item, kind));
+        EXPECT_NEAR(glm::distance(heroObject->transform().position(), glm::vec3(4.6f, 2.0f, 3.0f)), 0.0f, kTolerance);
+        EXPECT_TRUE(item.activeSelf());  // it stays in view
+    }
+}
+
 TEST_F(HeroFlights, TunnelMarkersLockAndFreeTheHeadStart) {
     engine::GameObject& marker = World().CreateObject("Marker");
     EXPECT_FALSE(hero->HandleFlightTrigger(marker, TypeItems::startTunner));
