@@ -148,9 +148,11 @@ void Modules::ResetGame() {
 }
 
 bool Modules::HandleReborn() {
-    // 2^timeSaveMe as a float cut to a whole number: 1, 2, 4, 8 ...
-    const int cost = static_cast<int>(std::pow(2.0f, static_cast<float>(timeSaveMe)));
-    if (totalKey < cost) return false;
+    // 2^timeSaveMe cut to a whole number: 1, 2, 4, 8 ... Compared before it is made an int, so
+    // that a price beyond the int range after many revives is simply out of reach.
+    const double price = std::ldexp(1.0, timeSaveMe);
+    if (static_cast<double>(totalKey) < price) return false;
+    const int cost = static_cast<int>(price);
     FirebaseManager* analytics = FirebaseManager::Instance();
     if (analytics) analytics->SendSaveMeEvent("UseKey");
     totalKey -= cost;

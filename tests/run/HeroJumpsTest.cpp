@@ -1,6 +1,10 @@
 #include "tests/run/HeroFixture.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace qv {
 namespace {
@@ -130,6 +134,79 @@ TEST_F(HeroJumpsTest, DroppingOutOfTheBonusRoadPlaysTheClipOfItsCauseOnce) {
         hero->SetDownBonusRoad(c.typeAni == 1 ? 2 : 1);
         EXPECT_EQ(hero->mesAniRunNow, c.clip);
     }
+}
+
+// The bonus-road gate lifts the hero; while the full-screen effect covers the picture the hero is
+// hidden and moved to the centre lane, and it is shown and dropped only once the track has turned
+// the bonus road around.
+TEST_F(HeroJumpsTest, TheBonusRoadRiseHidesTheHeroUnderTheEffectAndDropsItWhenTheRoadRuns) {
+    hero->MoveLeft(true);
+    Driver().StepFrames(12);
+    ASSERT_EQ(hero->numberLaneOld, -1);
+
+    auto controller = std::make_shared<engine::AnimatorController>("BGEffectBonus");
+    controller->AddState("Hidden", nullptr);
+    controller->AddState("BGEffectBonusRoadShow", nullptr);
+    controller->AddState("Closing", nullptr);
+    controller->SetEntryState("Hidden");
+    controller->AddTransition("Hidden", "BGEffectBonusRoadShow", {.trigger = "TriOpen"});
+    controller->AddTransition("BGEffectBonusRoadShow", "Closing", {.trigger = "TriClose"});
+    engine::GameObject& effect = World().CreateObject("PanelBGEffectBonus");
+    auto& animator = effect.AddComponent<engine::Animator>(controller);
+    effect.SetActive(false);
+    Modules::panelBGEffectBonus = effect;
+
+    Modules::statusGame = StatusGame::bonusEffect;
+    hero->JumpHero();
+    EXPECT_TRUE(effect.activeSelf());
+    EXPECT_TRUE(hero->myRigidbody->isKinematic);
+    // numSpeedAct 2 x speedJumpBonus 6 = 12 units per second, slowing to 8: 10 units within 1.5 s.
+    Driver().StepFor(1.5);
+    EXPECT_NEAR(Position().y, hero->jumpBonusHeight, kTolerance);
+    EXPECT_TRUE(hero->hideMeshBonus);
+    EXPECT_EQ(hero->numberLaneOld, 0);
+    EXPECT_NEAR(Position().x, 0.0f, kTolerance);
+    EXPECT_FALSE(hero->myCollider->activeSelf());
+    EXPECT_EQ(animator.currentStateName(), "Closing");
+    Driver().StepFor(1.0);  // held at the top while the track runs the bonus road backward
+    EXPECT_NEAR(Position().y, hero->jumpBonusHeight, kTolerance);
+    EXPECT_TRUE(hero->mesStartJump);
+
+    Modules::startBonusRoad = true;
+    Driver().StepFrame();
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FALSE(Modules::startBonusRoad);
+    EXPECT_FALSE(hero->hideMeshBonus);
+    EXPECT_TRUE(hero->myCollider->activeSelf());
+    EXPECT_EQ(hero->statusHero, StatusHero::fall);
+    Driver().StepFor(0.25);  // the 0.2 s hover of every jump, then the fall
+    EXPECT_FALSE(hero->mesStartJump);
+    EXPECT_TRUE(hero->checkFalling);
+    EXPECT_TRUE(hero->myRigidbody->useGravity);
+}
+
+// Every 0.5 s (armed by the restart) the ray up from the hero decides whether the head-start
+// hoverbike may launch: not under a roof of the track, whatever lies on "Default" overhead aside.
+TEST_F(HeroJumpsTest, TheCeilingCheckForbidsTheHoverbikeUnderARoofWithinHalfASecond) {
+    engine::GameObject& roof = AddRoof(6.0f);
+    roof.SetLayer("RNQ-Roof");
+    Driver().StepFor(0.55);
+    EXPECT_FALSE(Modules::allowUseHoverbike);
+
+    roof.SetActive(false);
+    Driver().StepFor(0.55);
+    EXPECT_TRUE(Modules::allowUseHoverbike);  // open sky
+
+    roof.SetLayer("Default");
+    roof.SetActive(true);
+    Modules::allowUseHoverbike = false;
+    Driver().StepFor(0.55);
+    EXPECT_FALSE(Modules::allowUseHoverbike);  // a "Default" object overhead changes nothing
+
+    roof.SetActive(false);
+    Modules::gameGuide = "YES";  // nor does anything in the tutorial
+    Driver().StepFor(0.55);
+    EXPECT_FALSE(Modules::allowUseHoverbike);
 }
 
 TEST_F(HeroJumpsTest, TheBalloonRisesToItsHeightLevelsTheCameraAndBeginsItsDescentAtTheTop) {

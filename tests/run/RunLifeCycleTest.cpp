@@ -154,6 +154,8 @@ TEST_F(RunLifeCycleTest, AFinishedRunLandsOnThePageItsScoreEarns) {
         Modules::coinPlayer = c.coins;
         Modules::CurrentSeasonTotalScore = 1200;
         Modules::showScorePlay = false;
+        Modules::SeasonVersion = 6;
+        Modules::usePitCar = true;
         sandbox.Store().DeleteAll();
 
         Modules::HandleGameOver();
@@ -168,6 +170,9 @@ TEST_F(RunLifeCycleTest, AFinishedRunLandsOnThePageItsScoreEarns) {
         EXPECT_EQ(best->calls - calls[2], c.page == Page::highScore ? 1 : 0) << c.name;
         EXPECT_FLOAT_EQ(Modules::totalScore, c.bestAfter) << c.name;
         EXPECT_EQ(sandbox.Store().HasKey("SaveScore"), c.bestAfter != 500.0f) << c.name;
+        // Both result pages end the pit car; the ranked one records the season it was run in.
+        EXPECT_EQ(Modules::usePitCar, c.page == Page::highScore) << c.name;
+        EXPECT_EQ(SaveLoadData::LoadData("GetRankRewardVersion", true), c.page == Page::forestOver ? "6" : "") << c.name;
     }
 }
 

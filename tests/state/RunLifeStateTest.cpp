@@ -37,7 +37,9 @@ TEST_F(RunLifeStateTest, AKeyReviveNeedsTheWholePriceAndChangesNothingWithout) {
         int timeSaveMe;
         bool revives;
         int keysAfter;
-    } cases[] = {{1, 0, true, 0}, {0, 0, false, 0}, {4, 2, true, 0}, {3, 2, false, 3}, {8, 3, true, 0}, {7, 3, false, 7}};
+    } cases[] = {{1, 0, true, 0}, {0, 0, false, 0}, {4, 2, true, 0}, {3, 2, false, 3}, {8, 3, true, 0}, {7, 3, false, 7},
+                 // After 31 revives the price 2^31 is beyond every balance.
+                 {2147483647, 31, false, 2147483647}};
     for (const auto& c : cases) {
         M::totalKey = c.keys;
         M::timeSaveMe = c.timeSaveMe;
