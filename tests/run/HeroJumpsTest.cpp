@@ -228,15 +228,19 @@ TEST_F(HeroJumpsTest, TheBalloonRisesToItsHeightLevelsTheCameraAndBeginsItsDesce
 
     // speedFlying = numSpeedAct 2 x speedBalloonFly 15 = 30 units per second: 100 units in 3.3 s.
     int frames = 0;
-    while (!hero->isFlying && frames < 400) {
+    while (hero->mesFlyBalloon && frames < 400) {
         Driver().StepFrame();
         ++frames;
         ASSERT_LE(Position().y, hero->balloonHeight + kTolerance);
     }
-    ASSERT_TRUE(hero->isFlying);
+    ASSERT_FALSE(hero->mesFlyBalloon);
     EXPECT_NEAR(Position().y, hero->balloonHeight, kTolerance);
-    // With timeFlying 0 the descent is due in the first frame at the top.
+    // With timeFlying 0 the descent is due in the first frame at the top: the balloon let go
+    // (SetFallBalloon) in the frame it got there.
     EXPECT_LE(hero->timeFlying, hero->runTimeFlying);
+    EXPECT_FALSE(hero->isFlying);
+    EXPECT_TRUE(hero->checkFalling);
+    EXPECT_FALSE(hero->myRigidbody->isKinematic);
 }
 
 }  // namespace
