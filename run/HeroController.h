@@ -306,12 +306,9 @@ public:
     void SetAniRemoveSneaker();
     void SetAniRemoveMagnet();
     void SetAniAfterFall();
-    // Helpers of RunFunctionItem: a letter of the challenge word (valueChallenge at
-    // indexChallenge), and the kinds that lift the hero off the track or send the run elsewhere
-    // (jetpack, trampoline, hoverbike, balloon, bonus road and its reward box, forest gate, pit
-    // car), applied through the flight operations below.
+    // A letter of the challenge word (valueChallenge at indexChallenge), from RunFunctionItem;
+    // the kinds that lift the hero off the track go to RunFlightItem of the flights block.
     void CollectLetter();
-    void RunFlightItem(TypeItems codeItem, float pointXItems);
     // ---- end of pick-ups and timed power-ups
 
     // ---- flights, balloon, bonus road, gates, pit (HeroController_Flights.cpp)
@@ -334,7 +331,22 @@ public:
     void RemovePitCar();
     // The trigger work of the flight, bonus-road and gate kinds; returns false when the trigger
     // entry must stop here (the kind's work is done).
+    // Goes on (true): trampoline and roadBonus (the hero is put at the item, which stays in view),
+    // pitGate, nextLoadGate and every kind not listed here. Stops (false): balloon (its run work
+    // is done here too), nextGate, startTunner, endTunner and exitPitGate.
     bool HandleFlightTrigger(engine::GameObject& item, TypeItems kind);
+    // Puts the scene gate the camera followed (itemCamera) back under the parent it had on its
+    // segment, hidden, at the local place it had there, so the segment shows it again at its next
+    // lay-out; a gate whose segment is gone is destroyed. Nothing without a gate out. The camera's
+    // return calls it in place of destroying the gate.
+    void ReturnItemCamera();
+    // Where itemCamera sat on its segment before it was detached.
+    engine::Ref<engine::GameObject> itemCameraParent;
+    glm::vec3 itemCameraLocalPoint{0.0f};
+    glm::quat itemCameraLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The RunFunctionItem work of jetpack, trampoline, hoverbike, balloon, roadBonus, boxBonus,
+    // forestGate and pitCar; pointXItems is the x whose lane the hero takes. Other kinds: nothing.
+    void RunFlightItem(TypeItems codeItem, float pointXItems);
     // ---- end of flights, balloon, bonus road, gates, pit
 
 protected:

@@ -87,7 +87,11 @@ void HeroController::OnCollisionEnter(const engine::Collision& collision) {
         return;
     }
     doneJumpHero = true;
-    if (Modules::statusGame != StatusGame::flyScene && handleJumpSkisWall == 0) mesAniRunNow = TypeAniRun::none;
+    // A touch ends the state of a move clip, so that the run returns once that clip has ended; a
+    // base run keeps its state (its clip loops on, and a bump on the ground changes nothing).
+    if (Modules::statusGame != StatusGame::flyScene && handleJumpSkisWall == 0 && !CheckAniRunBasic()) {
+        mesAniRunNow = TypeAniRun::none;
+    }
     typeCollider = TypeCollider::front;
 
     BarrierInformation* barrier = other.GetComponent<BarrierInformation>();
@@ -402,10 +406,9 @@ void HeroController::SetBackObjectFollow() {
         camera->ResetTimeFollow();
         camera->SetObjectFollow(Modules::mainCharacter.Get());
     }
-    if (engine::GameObject* item = itemCamera.Get()) {
-        world().Destroy(*item);
-        itemCamera = nullptr;
-    }
+    // A passed scene gate belongs to a pooled segment: it goes back there, hidden, for the
+    // segment's next lay-out.
+    ReturnItemCamera();
 }
 
 // ------------------------------------------------------------------ knock-back

@@ -165,6 +165,12 @@ public:
     }
     // ---- end of scene references and run start
 
+    // ---- the hero's pit entry (PageMainGame_Pit.cpp)
+    // As the pit fade clears: the hero (Modules::mainCharacter) gets the pit car and plays its
+    // pit-entry clip. Without a hero nothing happens (logged); the fade still returns to play.
+    void GiveHeroPitCar();
+    // ---- end of the hero's pit entry
+
     void DeclareRefs(engine::RefVisitor& v) override {
         v(terrainController, cameraController, createEnemyLeft);
         DeclareFlowRefs(v);

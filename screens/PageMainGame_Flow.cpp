@@ -124,7 +124,7 @@ void PageMainGame::FadeOut() {
                                          .onUpdate = [this](float alpha) { SetFadeAlpha(fadeImage.Get(), alpha); },
                                          .onComplete = [] { Modules::statusGame = StatusGame::play; },
                                          .owner = this});
-    // The hero's pit car and its pit-entry clip come with the hero.
+    GiveHeroPitCar();
 }
 
 void PageMainGame::ShowSkis() {

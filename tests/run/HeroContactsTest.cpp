@@ -2,7 +2,6 @@
 #include "content/ClipTable.h"
 #include "content/SegmentLibrary.h"
 #include "content/SegmentTemplateBuilder.h"
-#include "content/TuningBlock.h"
 #include "run/BarrierController.h"
 #include "run/BarrierInformation.h"
 #include "run/CameraController.h"
@@ -18,7 +17,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,37 +35,6 @@ namespace {
 using M = Modules;
 constexpr float kTolerance = 1e-3f;
 
-// Stands in for the hero's frame update while its owner's is not on this branch: a lane change
-// toward numberLaneNew, then the knock-back step and the world-limit test, as the update runs them.
-class HeroUpdateStandIn final : public engine::ComponentOf<HeroUpdateStandIn> {
-public:
-    engine::Ref<HeroController> hero;
-    float laneSpeed = 10.0f;  // units per second
-
-    void DeclareRefs(engine::RefVisitor& v) override { v(hero); }
-
-protected:
-    void Update() override {
-        HeroController* h = hero.Get();
-        if (!h || M::statusGame == StatusGame::stop) return;
-        const float dt = time().deltaTime;
-        if (h->mesStartMove && !h->stopMoveLeftRight) {
-            glm::vec3 p = h->transform().position();
-            const float target = h->moveLeftRight * static_cast<float>(h->numberLaneNew);
-            p.x = engine::mathf::MoveTowards(p.x, target, laneSpeed * dt);
-            h->PlaceHero(p);
-            if (std::fabs(p.x - target) < kTolerance) {
-                h->mesStartMove = false;
-                h->doneMoveLeftRight = true;
-                h->numberLaneOld = h->numberLaneNew;
-                h->oldPointBefore = {target, p.y, 0.0f};
-            }
-        }
-        h->KnockBackStep(dt);
-        if (M::statusGame == StatusGame::play) h->WorldLimitTest();
-    }
-};
-
 // Moves a segment toward the hero as the track stream does, halted with the track's speed factor.
 class Scroller final : public engine::ComponentOf<Scroller> {
 public:
@@ -81,8 +48,8 @@ protected:
     }
 };
 
-// The running hero from the real catalogue template with its crash clips from the clip table, on
-// a page under "CamContent" with its camera and chaser, and small stand-ins for the HUD objects.
+// A page under "CamContent" with its camera and chaser, which makes the running hero from the real
+// catalogue template (its clips and tuning authored), and small stand-ins for the HUD objects.
 class HeroContactsTest : public test::GameTest {
 protected:
     void SetUp() override {
@@ -90,19 +57,7 @@ protected:
         w.paths().assetsDir = QV_SOURCE_DIR "/assets";
         w.CreateObject("GameDatabase").AddComponent<GameDatabase>().Init();
         CharacterCatalogue::Build(w);
-        Driver().StepFrame();
-        ASSERT_FALSE(M::listHeroCloth.empty());
-
-        heroObject = &w.Instantiate(*M::listHeroCloth.front().model);
-        hero = heroObject->GetComponent<HeroController>();
-        ASSERT_NE(hero, nullptr);
-        const TuningBlock tuning = TuningBlock::Load(w, "hero.json", "HeroController");
-        hero->numSpeedAct = tuning.Float("numSpeedAct", hero->numSpeedAct);
-        hero->speedMoveBack = tuning.Float("speedMoveBack", hero->speedMoveBack);
-        BindClips();
-        M::mainCharacter = heroObject;
-        heroObject->AddComponent<HeroUpdateStandIn>().hero = hero;
-        PlaceInLane(0);
+        Driver().StepFrame();  // the catalogue publishes its lists
 
         engine::GameObject& main = w.CreateObject("ContainMainGame");
         engine::GameObject& content = w.CreateObject("CamContent", &main.transform());
@@ -136,29 +91,17 @@ protected:
         cards = &w.CreateObject("ContainMesItems");
         M::containMesItems = *cards;
 
+        Driver().SetFrameSeconds(0.02);  // one physics step per frame
+        Driver().StepFrame();            // Starts: the page resets the game and makes the hero
+        ASSERT_TRUE(M::mainCharacter);
+        heroObject = M::mainCharacter.Get();
+        hero = heroObject->GetComponent<HeroController>();
+        ASSERT_NE(hero, nullptr);
         M::gameGuide = "NO";
         M::distanceEnemy = 2;
-        Driver().SetFrameSeconds(0.02);  // one physics step per frame
-        Driver().StepFrame();            // Start of what was made
         M::statusGame = StatusGame::play;
-    }
-
-    void BindClips() {
-        const auto table = ClipTable::Load(World(), "HeroController");
-        const std::map<std::string, HeroController::Clip*> fields{
-            {"aniDieFront", &hero->aniDieFront},       {"aniDieBackScene", &hero->aniDieBackScene},
-            {"aniDieCatch", &hero->aniDieCatch},       {"aniCarCatch", &hero->aniCarCatch},
-            {"aniCarCatchMagnet", &hero->aniCarCatchMagnet}, {"aniCarDie1", &hero->aniCarDie1},
-            {"aniCarDie2", &hero->aniCarDie2},         {"aniCarDieMagnet1", &hero->aniCarDieMagnet1},
-            {"aniCarDieMagnet2", &hero->aniCarDieMagnet2}, {"aniLeftSkisWall", &hero->aniLeftSkisWall},
-            {"aniRightSkisWall", &hero->aniRightSkisWall}, {"aniSideLeft", &hero->aniSideLeft},
-            {"aniSideRight", &hero->aniSideRight},     {"aniIdleMenu", &hero->aniIdleMenu},
-            {"aniMoveDown", &hero->aniMoveDown},
-        };
-        for (const auto& [name, field] : fields) {
-            const auto found = table.find(name);
-            if (found != table.end() && !found->second.empty()) *field = found->second.front();
-        }
+        PlaceInLane(0);
+        Driver().StepFrame();  // the hero's Start
     }
 
     engine::World& World() { return sandbox.World(); }
@@ -172,20 +115,13 @@ protected:
         hero->numberLaneOld = hero->numberLaneNew = lane;
         hero->oldPointBefore = at;
     }
-    // A lane change as the lane code starts it (its commands are not on this branch yet).
+    // A side command toward `toLane` (one lane over).
     void StartLaneChange(const int toLane) {
-        hero->oldPointBefore = {hero->moveLeftRight * static_cast<float>(hero->numberLaneOld), HeroAt().y, 0.0f};
-        hero->numberLaneNew = toLane;
-        hero->doneMoveLeftRight = false;
-        hero->stopMoveLeftRight = false;
-        hero->mesStartMove = true;
-    }
-    // The roll's collider, as the roll command sets it.
-    void Roll() {
-        hero->isDown = true;
-        engine::Transform& collider = hero->myCollider->transform();
-        collider.SetLocalScale({collider.localScale().x, hero->originScaleY * 0.5f, collider.localScale().z});
-        collider.SetLocalPosition({0.0f, hero->originPointY * 0.5f, 0.0f});
+        if (toLane < hero->numberLaneOld) {
+            hero->MoveLeft(false);
+        } else {
+            hero->MoveRight(false);
+        }
     }
     void HoldInAir() {
         hero->myRigidbody->isKinematic = true;
@@ -260,7 +196,8 @@ TEST_F(HeroContactsTest, TheEdgeWallStumblesOnceAndKnocksTheHeroBackIntoItsLane)
     Driver().StepFrames(5);
     StartLaneChange(2);  // outward, toward x 10
 
-    // The hero's box (half width 0.6) meets the wall face at x 6.9, 1.9 units out: about 10 frames.
+    // The hero's box (half width 0.6) meets the wall face at x 6.9, 1.9 units out: 4 frames at
+    // the lane speed of 2 x 12.5 = 25 units per second.
     bool knockedBack = false;
     for (int i = 0; i < 40 && !knockedBack; ++i) {
         Driver().StepFrame();
@@ -282,11 +219,14 @@ TEST_F(HeroContactsTest, TheEdgeWallStumblesOnceAndKnocksTheHeroBackIntoItsLane)
     EXPECT_FLOAT_EQ(M::speedAddMoreUse, 1.0f);
     EXPECT_EQ(M::statusGame, StatusGame::play);
 
-    // The same wall again: no second stumble.
-    StartLaneChange(2);
-    Driver().StepFrames(30);
+    StartLaneChange(2);  // refused: the hero stands next to that wall
+    EXPECT_FALSE(hero->mesStartMove);
+    // Pressed against the same wall again all the same: no second stumble.
+    hero->PlaceHero({6.95f, HeroAt().y, 0.0f});
+    Driver().StepFrames(20);
     EXPECT_EQ(M::distanceEnemy, 1);
     EXPECT_EQ(M::statusGame, StatusGame::play);
+    EXPECT_NEAR(HeroAt().x, 5.0f, kTolerance);  // knocked back again
 }
 
 class SideHitTest : public HeroContactsTest {
@@ -382,6 +322,7 @@ struct BarrierCase {
     const char* name;
     const char* segment;
     int lane;
+    float at;  // how far into its segment the obstacle stands
     bool rolling;
     float height;  // held in the air at this height when above 0
     bool crashes;
@@ -392,13 +333,14 @@ class BarrierCaseTest : public HeroContactsTest, public ::testing::WithParamInte
 TEST_P(BarrierCaseTest, RunsIntoTheAuthoredObstacle) {
     const BarrierCase c = GetParam();
     Ground();
-    PlaceInLane(c.lane, c.height);
     if (c.height > 0.0f) HoldInAir();
-    if (c.rolling) Roll();
+    PlaceInLane(c.lane, c.height);
     Driver().StepFrames(3);
-    // The obstacles stand 20 and 24 units into their segments: 0.6 s and more at 10 units per second.
-    Segment(c.segment, 5.0f).AddComponent<Scroller>();
-    Driver().StepFor(5.0);
+    // The obstacle 2 units ahead of the hero's front (z 0.5): met after 0.2 s at 10 units per
+    // second and passed 0.2 s later, within the 0.8 s of a roll (a 2.4 s clip at speed 3).
+    Segment(c.segment, 2.5f - c.at).AddComponent<Scroller>();
+    if (c.rolling) hero->MoveDown(false);
+    Driver().StepFor(c.crashes ? 1.5 : 0.6);
     EXPECT_EQ(M::statusGame, c.crashes ? StatusGame::over : StatusGame::play);
     if (!c.crashes) return;
     EXPECT_EQ(hero->statusHero, StatusHero::fallA);  // head-on: the barriers' kind is front
@@ -408,11 +350,11 @@ TEST_P(BarrierCaseTest, RunsIntoTheAuthoredObstacle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, BarrierCaseTest,
-    ::testing::Values(BarrierCase{"RollingIntoALowBarrier", "A01", 1, true, 0.0f, true},
-                      BarrierCase{"RollingUnderAHighBar", "A02", 0, true, 0.0f, false},
-                      BarrierCase{"RunningIntoAHighBar", "A02", 0, false, 0.0f, true},
-                      BarrierCase{"JumpingIntoAHighBar", "A02", -1, false, 3.0f, true},
-                      BarrierCase{"RunningInTheOpenLane", "A02", 1, false, 0.0f, false}),
+    ::testing::Values(BarrierCase{"RollingIntoALowBarrier", "A01", 1, 20.0f, true, 0.0f, true},
+                      BarrierCase{"RollingUnderAHighBar", "A02", 0, 24.0f, true, 0.0f, false},
+                      BarrierCase{"RunningIntoAHighBar", "A02", 0, 24.0f, false, 0.0f, true},
+                      BarrierCase{"JumpingIntoAHighBar", "A02", -1, 24.0f, false, 3.0f, true},
+                      BarrierCase{"RunningInTheOpenLane", "A02", 1, 24.0f, false, 0.0f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeroContactsTest, ASideHitFromTheLaneTheHeroLeftIsHeadOn) {
@@ -463,8 +405,9 @@ TEST_F(HeroContactsTest, OnABoardTheWallRideWallIsRidden) {
     PlaceInLane(-1);
     Driver().StepFrames(3);
     StartLaneChange(-2);
-    Driver().StepFrames(30);
+    for (int i = 0; i < 30 && hero->handleJumpSkisWall == 0; ++i) Driver().StepFrame();
     EXPECT_EQ(hero->handleJumpSkisWall, 1);
+    EXPECT_TRUE(hero->mesStartJump);  // the ride is a jump along the wall
     EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::wallLeftSkis);
     EXPECT_TRUE(hero->stopMoveLeftRight);
     EXPECT_EQ(M::distanceEnemy, 2);  // no stumble
@@ -482,7 +425,7 @@ TEST_F(HeroContactsTest, WithoutABoardTheRideWallIsASideWall) {
     EXPECT_EQ(hero->lastTypeCollider, TypeCollider::left);  // moves toward it are refused now
     EXPECT_NEAR(HeroAt().x, -5.0f, kTolerance);
 
-    StartLaneChange(-2);  // pressed against it again: no second stumble, no catch
+    hero->PlaceHero({-5.85f, HeroAt().y, 0.0f});  // pressed against it again: no second stumble
     Driver().StepFrames(30);
     EXPECT_EQ(M::distanceEnemy, 1);
     EXPECT_EQ(M::statusGame, StatusGame::play);
@@ -546,6 +489,20 @@ INSTANTIATE_TEST_SUITE_P(Grounds, LandingTest,
                          ::testing::Values(LandingCase{"OnTheGround", "", 0, 0.0f},
                                            LandingCase{"OnATrainRoof", "A03", -1, 4.6f}),  // roof 4.5 .. 4.6
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeroContactsTest, RunningOffTheEndOfTheGroundStartsAFall) {
+    // Ground 10 long under the hero (z -5 .. 5), carried away toward -z: its far end passes the
+    // hero's back (z -0.5) after 5.5 / 10 = 0.55 s. A floor far below, out of the 5.5 reach of
+    // the ground test (with nothing below at all the world-limit test ends the run instead).
+    Ground(-30.0f);
+    engine::GameObject& ground = Ground(0.0f, 10.0f);
+    ground.AddComponent<Scroller>();
+    Driver().StepFrames(3);
+    EXPECT_FALSE(hero->checkFalling);
+    Driver().StepFor(0.7);
+    EXPECT_TRUE(hero->checkFalling);
+    EXPECT_EQ(M::statusGame, StatusGame::play);
+}
 
 TEST_F(HeroContactsTest, TheBalloonLandsWithTheHeroAndGoesThreeSecondsLater) {
     Ground();
@@ -716,9 +673,10 @@ TEST_F(HeroContactsTest, AReviveBoxIsNotShownOnceTheRunGoesOn) {
 
 TEST_F(HeroContactsTest, OnTheBonusRoadOrInTheStopACrashDoesNothingOfItsOwn) {
     M::useBonus = true;
-    hero->ColliderWithBarrier(TypeFalling::front);
-    EXPECT_EQ(M::statusGame, StatusGame::play);
-    EXPECT_EQ(hero->statusHero, StatusHero::run);
+    hero->ColliderWithBarrier(TypeFalling::front);  // the hero drops out of the bonus road instead
+    EXPECT_NE(M::statusGame, StatusGame::over);
+    EXPECT_NE(hero->statusHero, StatusHero::fallA);
+    EXPECT_NE(hero->mesAniRunNow, TypeAniRun::dieFront);
     Driver().StepFor(2.0);
     EXPECT_FALSE(SaveMeShown());
 

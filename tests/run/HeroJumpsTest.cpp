@@ -185,6 +185,30 @@ TEST_F(HeroJumpsTest, TheBonusRoadRiseHidesTheHeroUnderTheEffectAndDropsItWhenTh
     EXPECT_TRUE(hero->myRigidbody->useGravity);
 }
 
+// Every 0.5 s (armed by the restart) the ray up from the hero decides whether the head-start
+// hoverbike may launch: not under a roof of the track, whatever lies on "Default" overhead aside.
+TEST_F(HeroJumpsTest, TheCeilingCheckForbidsTheHoverbikeUnderARoofWithinHalfASecond) {
+    engine::GameObject& roof = AddRoof(6.0f);
+    roof.SetLayer("RNQ-Roof");
+    Driver().StepFor(0.55);
+    EXPECT_FALSE(Modules::allowUseHoverbike);
+
+    roof.SetActive(false);
+    Driver().StepFor(0.55);
+    EXPECT_TRUE(Modules::allowUseHoverbike);  // open sky
+
+    roof.SetLayer("Default");
+    roof.SetActive(true);
+    Modules::allowUseHoverbike = false;
+    Driver().StepFor(0.55);
+    EXPECT_FALSE(Modules::allowUseHoverbike);  // a "Default" object overhead changes nothing
+
+    roof.SetActive(false);
+    Modules::gameGuide = "YES";  // nor does anything in the tutorial
+    Driver().StepFor(0.55);
+    EXPECT_FALSE(Modules::allowUseHoverbike);
+}
+
 TEST_F(HeroJumpsTest, TheBalloonRisesToItsHeightLevelsTheCameraAndBeginsItsDescentAtTheTop) {
     Modules::statusGame = StatusGame::flyScene;
     cameraController->transform().SetEulerAngles({20.0f, 0.0f, 0.0f});
@@ -204,15 +228,19 @@ TEST_F(HeroJumpsTest, TheBalloonRisesToItsHeightLevelsTheCameraAndBeginsItsDesce
 
     // speedFlying = numSpeedAct 2 x speedBalloonFly 15 = 30 units per second: 100 units in 3.3 s.
     int frames = 0;
-    while (!hero->isFlying && frames < 400) {
+    while (hero->mesFlyBalloon && frames < 400) {
         Driver().StepFrame();
         ++frames;
         ASSERT_LE(Position().y, hero->balloonHeight + kTolerance);
     }
-    ASSERT_TRUE(hero->isFlying);
+    ASSERT_FALSE(hero->mesFlyBalloon);
     EXPECT_NEAR(Position().y, hero->balloonHeight, kTolerance);
-    // With timeFlying 0 the descent is due in the first frame at the top.
+    // With timeFlying 0 the descent is due in the first frame at the top: the balloon let go
+    // (SetFallBalloon) in the frame it got there.
     EXPECT_LE(hero->timeFlying, hero->runTimeFlying);
+    EXPECT_FALSE(hero->isFlying);
+    EXPECT_TRUE(hero->checkFalling);
+    EXPECT_FALSE(hero->myRigidbody->isKinematic);
 }
 
 }  // namespace

@@ -443,6 +443,50 @@ TEST_F(HeroPickupsTest, LettersCountOnlyInOrder) {
     EXPECT_EQ(M::listTextColect.size(), 3u);
 }
 
+// ------------------------------------------------------------------ the kinds of the flights
+
+TEST_F(HeroPickupsTest, FlightKindsSetTheirStateAndCards) {
+    hero->RunFunctionItem(TypeItems::jetpack, 5.0f, false);
+    EXPECT_TRUE(M::useRocket);
+    EXPECT_EQ(M::distanceEnemy, 2);
+    EXPECT_NE(CardOf(TypeItems::jetpack), nullptr);
+    EXPECT_EQ(ReportsOf(104), std::vector<float>{1.0f});  // EatFly, from the jetpack itself
+
+    M::skisSkillHeadStart = true;
+    hero->RunFunctionItem(TypeItems::hoverbike, 0.0f, true);
+    EXPECT_TRUE(M::useCable);
+    EXPECT_FALSE(M::skisSkillHeadStart);
+    EXPECT_NE(CardOf(TypeItems::hoverbike), nullptr);
+
+    const std::size_t cards = Cards().size();
+    hero->RunFunctionItem(TypeItems::trampoline, 0.0f, false);
+    EXPECT_TRUE(M::useJumper);
+    EXPECT_EQ(Cards().size(), cards);  // the trampoline's hover is timed without a card
+
+    hero->RunFunctionItem(TypeItems::pitCar, 0.0f, false);
+    EXPECT_TRUE(M::usePitCar);
+
+    // A reward box off the bonus road gives nothing.
+    const int keys = M::totalKey;
+    const int boards = M::totalSkis;
+    hero->RunFunctionItem(TypeItems::boxBonus, 0.0f, false);
+    EXPECT_EQ(M::totalKey, keys);
+    EXPECT_EQ(M::totalSkis, boards);
+
+    hero->RunFunctionItem(TypeItems::roadBonus, 0.0f, false);
+    EXPECT_TRUE(M::useBonus);
+    EXPECT_EQ(M::statusGame, StatusGame::bonusEffect);
+    EXPECT_FALSE(M::allowUseHoverbike);
+
+    M::statusGame = StatusGame::play;
+    hero->RunFunctionItem(TypeItems::forestGate, 0.0f, false);
+    EXPECT_TRUE(M::enterForest);
+    EXPECT_TRUE(heroObject->GetComponent<engine::Rigidbody>()->isKinematic);
+
+    hero->RunFunctionItem(TypeItems::balloon, 0.0f, false);
+    EXPECT_EQ(M::statusGame, StatusGame::flyScene);
+}
+
 // ------------------------------------------------------------------ run clips
 
 TEST_F(HeroPickupsTest, RunClipsFollowTheWornItems) {

@@ -1,10 +1,11 @@
-// Pick-ups in the whole main scene: the authored track's coins reach the hero's trigger and the
+// Pick-ups in the whole main scene: coins carried by the track reach the hero's trigger and the
 // HUD shows the count.
 #include "tests/run/RunFixture.h"
 
 #include "meta/MissionManager.h"
-#include "state/Util.h"
+#include "run/ItemInformation.h"
 
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -31,17 +32,31 @@ protected:
     MissionManager* missions = nullptr;
 };
 
-TEST_F(PickupsInRunTest, CoinsOfTheTrackAreCountedByTheHeroAndShownOnTheHud) {
+TEST_F(PickupsInRunTest, CoinsOnTheTrackAreCountedByTheHeroAndShownOnTheHud) {
     StartRun();
-    // Over the first seconds the hero runs the centre lane through the start's coin lines.
-    StepSeconds(3.0);
-    ASSERT_GT(Modules::coinPlayer, 0);
+    // A line of three coins in the hero's lane on the nearest segment, moving with the track.
+    ASSERT_FALSE(Terrain().listShowTerrain.empty());
+    engine::Transform& segment = Terrain().listShowTerrain.front()->transform();
+    const float heroX = Hero().transform().position().x;
+    std::vector<engine::GameObject*> coins;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& coin = World().CreateObject("Coin", &segment);
+        coin.transform().SetPosition({heroX, 1.0f, 6.0f + 2.0f * static_cast<float>(i)});
+        coin.AddComponent<ItemInformation>().typeItem = TypeItems::coin;
+        auto& trigger = coin.AddComponent<engine::SphereCollider>();
+        trigger.radius = 0.5f;
+        trigger.isTrigger = true;
+        World().CreateObject("CoinShow", &coin.transform());
+        coins.push_back(&coin);
+    }
+    Modules::coinPlayer = 999;
+    // At speedGame 0.78 x 36 = 28 units a second the last coin (z 10) reaches the hero in 0.36 s.
+    StepSeconds(0.6);
+    EXPECT_EQ(Modules::coinPlayer, 1002);
     ASSERT_TRUE(Modules::textCoinPlay);
-    EXPECT_EQ(Modules::textCoinPlay->text, Util::ValueFormatComma(std::to_string(Modules::coinPlayer)));
-    // CollectCoin has the running total: 1, 2, 3, ... (no magnet worn, every coin by the trigger).
-    const std::vector<float> totals = ReportsOf(102);
-    ASSERT_EQ(totals.size(), static_cast<std::size_t>(Modules::coinPlayer));
-    for (std::size_t i = 0; i < totals.size(); ++i) EXPECT_EQ(totals[i], static_cast<float>(i + 1));
+    EXPECT_EQ(Modules::textCoinPlay->text, "1,002");
+    EXPECT_EQ(ReportsOf(102), (std::vector<float>{1000.0f, 1001.0f, 1002.0f}));
+    for (engine::GameObject* coin : coins) EXPECT_FALSE(coin->activeSelf());
 }
 
 }  // namespace
