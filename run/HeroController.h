@@ -290,11 +290,11 @@ public:
     void SetAniRemoveSneaker();
     void SetAniRemoveMagnet();
     void SetAniAfterFall();
-    // Helpers of RunFunctionItem: a letter of the challenge word (valueChallenge at
-    // indexChallenge), and the kinds that lift the hero off the track or send the run elsewhere
-    // (jetpack, trampoline, hoverbike, balloon, bonus road and its reward box, forest gate, pit
-    // car), applied through the flight operations below.
+    // A letter of the challenge word (valueChallenge at indexChallenge), in order only.
     void CollectLetter();
+    // The RunFunctionItem work of jetpack, trampoline, hoverbike, balloon, roadBonus, boxBonus,
+    // forestGate and pitCar, through the flight operations below (defined at the end of
+    // HeroController_Pickups.cpp until the flights define their own).
     void RunFlightItem(TypeItems codeItem, float pointXItems);
     // ---- end of pick-ups and timed power-ups
 

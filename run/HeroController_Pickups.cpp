@@ -28,9 +28,7 @@ constexpr int kGetMagnet = 115;    // 1 per magnet picked up
 // Entries of Modules::listIconItem.
 constexpr int kIconSneaker = 1;
 constexpr int kIconMagnet = 2;
-constexpr int kIconJetpack = 3;
 constexpr int kIconXPoint = 4;
-constexpr int kIconHoverbike = 5;
 
 constexpr int kGoldBagCoins = 20;
 // Game boxes a run may add to the chest panel's stock: pick-ups raise it to at most 4.
@@ -38,13 +36,6 @@ constexpr int kMostBoxCountRaised = 3;
 // The score pop-up and the multiplier text follow the pick-up after this many seconds.
 constexpr float kPointPopUpSeconds = 0.3f;
 constexpr float kChallengePanelSeconds = 2.0f;
-// The chaser's distance level while a flight or a branch keeps it away: far.
-constexpr int kEnemyFar = 2;
-// Factor of the fly effect: the track speeds up by speedAddUseRocket x this.
-constexpr float kFlySpeedFull = 1.0f;
-constexpr float kFlySpeedTrampoline = 0.75f;
-// A bonus-road reward box: award index 1 keys, 2 hoverboards, 3 head starts, 4 score boosters.
-constexpr int kBonusBoxAmounts[] = {0, 15, 15, 10, 7};
 
 engine::Sprite ItemIcon(const int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= Modules::listIconItem.size()) return {};
@@ -284,95 +275,6 @@ void HeroController::CollectLetter() {
     }
 }
 
-// The kinds that lift the hero off the track or send the run elsewhere, each as its flight
-// operations have it.
-void HeroController::RunFlightItem(const TypeItems codeItem, const float pointXItems) {
-    switch (codeItem) {
-        case TypeItems::jetpack:
-            if (!Modules::useRocket) Modules::SetModelUseItem(transform(), codeBody, Modules::itemRocket.Get(), "Rocket", true);
-            SetLaneFollowItem(pointXItems);
-            Modules::distanceEnemy = kEnemyFar;
-            Modules::useRocket = true;
-            Modules::SetPanelShowItem(TypeItems::jetpack, ItemIcon(kIconJetpack));
-            CreateEffectItemFly(kFlySpeedFull);
-            SetAniAddRocket();
-            JumpHero();
-            ReportMission(kEatFly, 1.0f);
-            break;
-        case TypeItems::trampoline:
-            SetLaneFollowItem(pointXItems);
-            Modules::distanceEnemy = kEnemyFar;
-            Modules::useJumper = true;
-            CreateEffectItemFly(kFlySpeedTrampoline);
-            SetAniAddJumper();
-            JumpHero();
-            break;
-        case TypeItems::hoverbike:
-            if (!Modules::useCable) Modules::SetModelUseItem(transform(), codeBody, Modules::itemCable.Get(), "Cable", true);
-            SetLaneFollowItem(pointXItems);
-            Modules::distanceEnemy = kEnemyFar;
-            Modules::useCable = true;
-            Modules::SetPanelShowItem(TypeItems::hoverbike, ItemIcon(kIconHoverbike));
-            CreateEffectItemFly(kFlySpeedFull);
-            SetAniAddCable();
-            JumpHero();
-            Modules::skisSkillHeadStart = false;
-            break;
-        case TypeItems::balloon:
-            SetLaneFollowItem(pointXItems);
-            RemoveEffectItemFly();
-            mesStartMove = mesStartJump = mesStartBack = false;
-            doneMoveLeftRight = doneJumpHero = doneBackHero = true;
-            Modules::distanceEnemy = kEnemyFar;
-            Modules::statusGame = StatusGame::flyScene;
-            SetAniAddBalloon();
-            if (CameraController* camera = Modules::cameraController.Get()) camera->UpdateDeltaPoint(glm::vec3(0.0f, 3.0f, 0.0f));
-            if (HighItemsController* air = HighItemsController::Instance()) air->ResetAllItems();
-            break;
-        case TypeItems::roadBonus:
-            SetLaneFollowItem(pointXItems);
-            Modules::distanceEnemy = kEnemyFar;
-            Modules::useBonus = true;
-            Modules::SetAllowHoverbike(false);
-            Modules::statusGame = StatusGame::bonusEffect;
-            Modules::runAffterDownBonus = false;
-            SetAniAddBonus();
-            JumpHero();
-            break;
-        case TypeItems::boxBonus: {
-            if (!Modules::useBonus) break;  // a reward box off the bonus road gives nothing
-            Modules::PlayAudioClipFree(Modules::audioEatBonusBox, false);
-            const int index = world().random().Range(1, 5);
-            Modules::BonusMissionsChallenge(index, "", kBonusBoxAmounts[index], glm::vec3(0.0f));
-            SetDownBonusRoad(2);
-            break;
-        }
-        case TypeItems::forestGate:
-            SetLaneFollowItem(pointXItems);
-            Modules::distanceEnemy = kEnemyFar;
-            Modules::enterForest = true;
-            if (engine::Rigidbody* body = myRigidbody.Get()) {
-                body->isKinematic = true;
-                body->useGravity = false;
-                body->interpolate = false;
-            }
-            if (engine::GameObject* panel = Modules::panelEnterForestEffect.Get()) {
-                panel->SetActive(true);
-                if (auto* animator = panel->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
-            }
-            break;
-        case TypeItems::pitCar:
-            if (Modules::usePitCar) break;  // a second pit car is ignored
-            Modules::SetModelUseItem(transform(), codeBody, Modules::itemPitCar.Get(), "PitCar", true);
-            Modules::usePitCar = true;
-            Modules::distanceEnemy = kEnemyFar;
-            SetAniAddPitCar();
-            break;
-        default:
-            break;
-    }
-}
-
 // ------------------------------------------------------------------ ends of the timed power-ups
 
 void HeroController::RemovePowerItem() {
@@ -464,6 +366,110 @@ void HeroController::SetAniAfterFall() {
         typeAniRun = Modules::useMagnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis;
     } else {
         typeAniRun = Modules::useMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
+    }
+}
+
+// ------------------------------------------------------------------ the kinds of the flights
+// The kinds that lift the hero off the track or send the run elsewhere, each as its flight
+// operations have it. The flights' own RunFlightItem takes the place of this one.
+namespace {
+
+constexpr int kIconJetpack = 3;
+constexpr int kIconHoverbike = 5;
+// The chaser's distance level while a flight or a branch keeps it away: far.
+constexpr int kEnemyFar = 2;
+// Factor of the fly effect: the track speeds up by speedAddUseRocket x this.
+constexpr float kFlySpeedFull = 1.0f;
+constexpr float kFlySpeedTrampoline = 0.75f;
+// A bonus-road reward box: award index 1 keys, 2 hoverboards, 3 head starts, 4 score boosters.
+constexpr int kBonusBoxAmounts[] = {0, 15, 15, 10, 7};
+
+}  // namespace
+
+void HeroController::RunFlightItem(const TypeItems codeItem, const float pointXItems) {
+    switch (codeItem) {
+        case TypeItems::jetpack:
+            if (!Modules::useRocket) Modules::SetModelUseItem(transform(), codeBody, Modules::itemRocket.Get(), "Rocket", true);
+            SetLaneFollowItem(pointXItems);
+            Modules::distanceEnemy = kEnemyFar;
+            Modules::useRocket = true;
+            Modules::SetPanelShowItem(TypeItems::jetpack, ItemIcon(kIconJetpack));
+            CreateEffectItemFly(kFlySpeedFull);
+            SetAniAddRocket();
+            JumpHero();
+            ReportMission(kEatFly, 1.0f);
+            break;
+        case TypeItems::trampoline:
+            SetLaneFollowItem(pointXItems);
+            Modules::distanceEnemy = kEnemyFar;
+            Modules::useJumper = true;
+            CreateEffectItemFly(kFlySpeedTrampoline);
+            SetAniAddJumper();
+            JumpHero();
+            break;
+        case TypeItems::hoverbike:
+            if (!Modules::useCable) Modules::SetModelUseItem(transform(), codeBody, Modules::itemCable.Get(), "Cable", true);
+            SetLaneFollowItem(pointXItems);
+            Modules::distanceEnemy = kEnemyFar;
+            Modules::useCable = true;
+            Modules::SetPanelShowItem(TypeItems::hoverbike, ItemIcon(kIconHoverbike));
+            CreateEffectItemFly(kFlySpeedFull);
+            SetAniAddCable();
+            JumpHero();
+            Modules::skisSkillHeadStart = false;
+            break;
+        case TypeItems::balloon:
+            SetLaneFollowItem(pointXItems);
+            RemoveEffectItemFly();
+            mesStartMove = mesStartJump = mesStartBack = false;
+            doneMoveLeftRight = doneJumpHero = doneBackHero = true;
+            Modules::distanceEnemy = kEnemyFar;
+            Modules::statusGame = StatusGame::flyScene;
+            SetAniAddBalloon();
+            if (CameraController* camera = Modules::cameraController.Get()) camera->UpdateDeltaPoint(glm::vec3(0.0f, 3.0f, 0.0f));
+            if (HighItemsController* air = HighItemsController::Instance()) air->ResetAllItems();
+            break;
+        case TypeItems::roadBonus:
+            SetLaneFollowItem(pointXItems);
+            Modules::distanceEnemy = kEnemyFar;
+            Modules::useBonus = true;
+            Modules::SetAllowHoverbike(false);
+            Modules::statusGame = StatusGame::bonusEffect;
+            Modules::runAffterDownBonus = false;
+            SetAniAddBonus();
+            JumpHero();
+            break;
+        case TypeItems::boxBonus: {
+            if (!Modules::useBonus) break;  // a reward box off the bonus road gives nothing
+            Modules::PlayAudioClipFree(Modules::audioEatBonusBox, false);
+            const int index = world().random().Range(1, 5);
+            Modules::BonusMissionsChallenge(index, "", kBonusBoxAmounts[index], glm::vec3(0.0f));
+            SetDownBonusRoad(2);
+            break;
+        }
+        case TypeItems::forestGate:
+            SetLaneFollowItem(pointXItems);
+            Modules::distanceEnemy = kEnemyFar;
+            Modules::enterForest = true;
+            if (engine::Rigidbody* body = myRigidbody.Get()) {
+                body->isKinematic = true;
+                body->useGravity = false;
+                body->interpolate = false;
+            }
+            if (engine::GameObject* panel = Modules::panelEnterForestEffect.Get()) {
+                panel->SetActive(true);
+                if (auto* animator = panel->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+            }
+            break;
+        case TypeItems::pitCar:
+            if (Modules::usePitCar) break;  // a second pit car is ignored
+            Modules::SetModelUseItem(transform(), codeBody, Modules::itemPitCar.Get(), "PitCar", true);
+            Modules::usePitCar = true;
+            Modules::distanceEnemy = kEnemyFar;
+            SetAniAddPitCar();
+            break;
+        default:
+            break;
     }
 }
 
