@@ -22,6 +22,8 @@ struct PieceKindData {
     bool roof = false;
     bool ramp = false;
     bool supportSkis = false;
+    // A side piece that is a wall on its side of the track (isWallLeft / isWallRight by the side).
+    bool wall = false;
     float speedMove = 0.0f;
     float farMoreHide = 0.0f;
     bool lights = false;

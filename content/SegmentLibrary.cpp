@@ -160,6 +160,7 @@ void SegmentLibrary::ReadPieces(const std::string& text) {
             kind.roof = Value(entry, "roof", false);
             kind.ramp = Value(entry, "ramp", false);
             kind.supportSkis = Value(entry, "supportSkis", false);
+            kind.wall = Value(entry, "wall", false);
             kind.speedMove = Value(entry, "speedMove", 0.0f);
             kind.farMoreHide = Value(entry, "farMoreHide", 0.0f);
             kind.lights = Value(entry, "lights", false);

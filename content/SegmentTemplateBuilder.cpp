@@ -140,6 +140,10 @@ engine::GameObject& SegmentTemplateBuilder::AddObstacle(engine::World& world, co
         information.typeBarrier = kind.typeBarrier;
         information.typeFalling = kind.typeFalling;
         information.supportSkis = kind.supportSkis;
+        if (kind.wall) {
+            information.isWallLeft = piece.side != "right";
+            information.isWallRight = piece.side == "right";
+        }
         information.parentBarrier = root;
         if (kind.roof) {
             AddBox(world, "Roof", root.transform(), {x, kind.bottom + kind.size.y + 0.05f, 0.0f},

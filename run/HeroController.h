@@ -273,6 +273,22 @@ public:
     // In play: below y -5 on the bonus road the hero drops out of it; below y -50 or beyond
     // |x| 10 elsewhere the run is over at once.
     void WorldLimitTest();
+
+private:
+    // The class of a contact from where it touched the collider, before the obstacle's overrides.
+    TypeCollider ClassifyContact(const engine::Collision& collision, const BarrierInformation* barrier) const;
+    void ApplyObstacleOverrides(const BarrierInformation* barrier);
+    void ApplyContactOutcome(engine::GameObject& other, const BarrierInformation* barrier);
+    // Settling after a fall, or the end of the balloon's descent onto `ground`.
+    void LandOn(engine::GameObject& ground);
+    // False when the side contact ends the outcome (crash, board break, wall ride, ignored).
+    bool HandleSideContact(const BarrierInformation* barrier);
+    void StartWallRide(bool leftSide);
+    // Hero state, clip and extras of a crash kind; returns the delay of the revive box (seconds).
+    float PlayCrash(TypeFalling typeDie);
+    void ChaserCatches();
+
+public:
     // ---- end of contacts, crashes, knock-back
 
     // ---- pick-ups and timed power-ups (HeroController_Pickups.cpp)

@@ -73,8 +73,10 @@ TEST_F(EnemyControllerTest, ReplaysTheHeroNineStepsLateWithTheOffsetTakenAtResta
     driver().SetFrameSeconds(0.02);  // one physics step per frame
 
     for (int step = 1; step <= 14; ++step) {
-        // The sample of step k puts the hero at x = 1 + k, y = 0.5 k.
-        heroObject->transform().SetPosition({1.0f + static_cast<float>(step), 0.5f * static_cast<float>(step), 0.0f});
+        // The sample of step k puts the hero at x = 1 + 0.5 k, y = 0.5 k (within |x| 10, where the
+        // hero's world-limit test would end the run).
+        const float k = static_cast<float>(step);
+        heroObject->transform().SetPosition({1.0f + 0.5f * k, 0.5f * k, 0.0f});
         hero->statusHero = step == 3 ? StatusHero::jump : StatusHero::run;
         driver().StepFrame();
         if (step < 10) {
@@ -84,7 +86,7 @@ TEST_F(EnemyControllerTest, ReplaysTheHeroNineStepsLateWithTheOffsetTakenAtResta
         } else {
             // Step k replays the sample of step k - 9, less the offset (1, 0, 5).
             const float sample = static_cast<float>(step - 9);
-            EXPECT_FLOAT_EQ(chaser->pointNewEnemy.x, sample) << "step " << step;
+            EXPECT_FLOAT_EQ(chaser->pointNewEnemy.x, 0.5f * sample) << "step " << step;
             EXPECT_FLOAT_EQ(chaser->pointNewEnemy.y, 0.5f * sample) << "step " << step;
         }
         EXPECT_FLOAT_EQ(chaser->pointNewEnemy.z, ChaserAt().z);
