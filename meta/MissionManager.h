@@ -3,6 +3,7 @@
 // report then). For now it records the reports it is given; the missions themselves, their
 // progress and toasts come with the meta-game.
 
+#include "meta/MissionKindID.h"
 #include "state/NewMissionDatabase.h"
 #include "state/SingletonBehaviour.h"
 
@@ -19,6 +20,11 @@ public:
     };
 
     void UpdateMission(int id, float getCount) { reports.push_back({id, getCount}); }
+    void UpdateMission(MissionKindID id, float getCount) { UpdateMission(static_cast<int>(id), getCount); }
+    // A report to the manager when there is one; without it the report is dropped.
+    static void UpdateMissionIfPresent(MissionKindID id, float getCount) {
+        if (MissionManager* missions = Instance()) missions->UpdateMission(id, getCount);
+    }
     void UpdateCollectItemMission(int getCount) { collectItemReports.push_back(getCount); }
 
     std::vector<Report> reports;

@@ -17,11 +17,7 @@ void ShowMainGame() {
 
 }  // namespace
 
-PageMainGame* TournamentView::MainPage() {
-    engine::GameObject* main = Modules::containMainGame.Get();
-    engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    return content ? content->gameObject().GetComponentInChildren<PageMainGame>(true) : nullptr;
-}
+PageMainGame* TournamentView::MainPage() { return PageMainGame::FindRunPage(); }
 
 void TournamentView::OnClickEnterForest(const bool tryHero) {
     gameObject().SetActive(false);

@@ -49,14 +49,8 @@ constexpr int kProbeCasts = 6;
 
 bool FlyingItemOn() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 
-PageMainGame* MainPage() {
-    engine::GameObject* main = Modules::containMainGame.Get();
-    engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    return content ? content->gameObject().GetComponent<PageMainGame>() : nullptr;
-}
-
 CameraController* PageCamera() {
-    PageMainGame* page = MainPage();
+    PageMainGame* page = PageMainGame::FindRunPage();
     return page ? page->cameraController.Get() : nullptr;
 }
 
@@ -157,7 +151,7 @@ void HeroController::ApplyObstacleOverrides(const BarrierInformation* barrier) {
     if (parent && parent->name().find("PreTrafficLight") != std::string::npos) {
         // Every class, flying too: the track keeps where the hero met the lights.
         Modules::beCollisionTrafficLight = true;
-        PageMainGame* page = MainPage();
+        PageMainGame* page = PageMainGame::FindRunPage();
         TerrainController* terrain = page && page->terrainController ? page->terrainController.Get()
                                                                      : Modules::terrainController.Get();
         if (terrain) terrain->GetTrerrainPos();
@@ -206,7 +200,7 @@ void HeroController::LandOn(engine::GameObject& ground) {
     CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0.0f, kNoSpeedCap);
     if (engine::GameObject* balloon = myHotAirBalloon.Get()) balloon->transform().SetParent(&ground.transform(), true);
     Invoke(&HeroController::DestroyBalloon, kBalloonDestroyDelay);
-    if (PageMainGame* page = MainPage()) {
+    if (PageMainGame* page = PageMainGame::FindRunPage()) {
         if (auto* fog = page->gameObject().GetComponent<ChangeHeightFog>()) {
             fog->ResetValue();
             fog->SetEnabled(false);
@@ -378,7 +372,7 @@ float HeroController::PlayCrash(const TypeFalling typeDie) {
 
 void HeroController::ChaserCatches() {
     Modules::distanceEnemy = 0;
-    PageMainGame* page = MainPage();
+    PageMainGame* page = PageMainGame::FindRunPage();
     engine::GameObject* chaser = page ? page->createEnemyLeft.Get() : nullptr;
     if (auto* enemy = chaser ? chaser->GetComponent<EnemyController>() : nullptr) enemy->SetNearFarPoint(false);
 }
@@ -512,7 +506,7 @@ void HeroController::SetStopGame() {
     CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1.0f, 0.0f, 1.0f);
     statusHero = StatusHero::fallB;
     Modules::statusGame = StatusGame::stop;
-    if (PageMainGame* page = MainPage()) page->ButtonStopRecord();
+    if (PageMainGame* page = PageMainGame::FindRunPage()) page->ButtonStopRecord();
     CancelInvoke();
 }
 

@@ -42,12 +42,6 @@ bool RisingIntoBonusRoad(const HeroController& hero) {
 
 CameraController* Camera() { return Modules::cameraController.Get(); }
 
-PageMainGame* MainPage() {
-    engine::GameObject* main = Modules::containMainGame.Get();
-    engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    return content ? content->gameObject().GetComponent<PageMainGame>() : nullptr;
-}
-
 engine::Animator* BonusEffectAnimator() {
     engine::GameObject* effect = Modules::panelBGEffectBonus.Get();
     return effect ? effect->GetComponent<engine::Animator>() : nullptr;
@@ -204,7 +198,7 @@ void HeroController::SetFallJumpHero() {
                 const glm::vec3 centre(0.0f, transform().position().y, 0.0f);
                 PlaceHero(centre);
                 oldPointBefore = centre;
-                PageMainGame* page = MainPage();
+                PageMainGame* page = PageMainGame::FindRunPage();
                 if (page && page->createEnemyLeft) {
                     if (auto* chaser = page->createEnemyLeft->GetComponent<EnemyController>()) chaser->HideMesh();
                 }
@@ -339,7 +333,7 @@ void HeroController::RunFlyBalloon() {
     if (balloonHeight - moved.y <= 0.0f) {
         if (!isFlying) {
             // A new scenery is laid while the hero is up.
-            PageMainGame* page = MainPage();
+            PageMainGame* page = PageMainGame::FindRunPage();
             if (TerrainController* terrain = page ? page->terrainController.Get() : nullptr) terrain->SetNewScene(-1);
             isFlying = true;
         }

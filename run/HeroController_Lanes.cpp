@@ -18,13 +18,6 @@ namespace qv {
 
 namespace {
 
-// Mission kinds the steering reports (MissionKindID).
-constexpr int kRollDown = 101;
-constexpr int kJumpTime = 108;
-constexpr int kRightTime = 110;
-constexpr int kLeftTime = 111;
-constexpr int kUseSkis = 113;
-
 // The guide's arrow turned toward the next swipe (degrees about z).
 const glm::vec3 kArrowRight{0.0f, 0.0f, 180.0f};
 const glm::vec3 kArrowUp{0.0f, 0.0f, 270.0f};
@@ -39,10 +32,6 @@ struct SideClip {
 bool Playing() { return Modules::statusGame == StatusGame::play; }
 bool InTutorial() { return Modules::gameGuide == "YES"; }
 bool AnyFlightItem() { return Modules::useRocket || Modules::useJumper || Modules::useCable; }
-
-void ReportMission(const int kind, const float count) {
-    if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMission(kind, count);
-}
 
 engine::GameObject* GuideChild(const std::string_view name) {
     engine::GameObject* panel = Modules::panelGameGuide.Get();
@@ -159,10 +148,10 @@ void SideCommand(HeroController& hero, const bool left, const bool checkMoreMove
     Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
     if (left) {
         Modules::swipeLeftCount += 1;
-        ReportMission(kLeftTime, static_cast<float>(Modules::swipeLeftCount));
+        MissionManager::UpdateMissionIfPresent(MissionKindID::LeftTime, static_cast<float>(Modules::swipeLeftCount));
     } else {
         Modules::swipeRightCount += 1;
-        ReportMission(kRightTime, static_cast<float>(Modules::swipeRightCount));
+        MissionManager::UpdateMissionIfPresent(MissionKindID::RightTime, static_cast<float>(Modules::swipeRightCount));
     }
     hero.MoveHero(left);
 
@@ -288,7 +277,7 @@ void HeroController::MoveUp(const bool checkMoreMove) {
     }
     Modules::PlayAudioClipFree(Modules::audioSwipeUp, false);
     Modules::jumpCount += 1;
-    ReportMission(kJumpTime, static_cast<float>(Modules::jumpCount));
+    MissionManager::UpdateMissionIfPresent(MissionKindID::JumpTime, static_cast<float>(Modules::jumpCount));
     JumpHero();
     PlayJumpClip(*this);
     statusHero = StatusHero::jump;
@@ -305,7 +294,7 @@ void HeroController::MoveDown(const bool checkMoreMove) {
         if (engine::GameObject* arrow = GuideChild("ArrowGuide")) arrow->SetActive(false);
     }
     Modules::rollDownCount += 1;
-    ReportMission(kRollDown, static_cast<float>(Modules::rollDownCount));
+    MissionManager::UpdateMissionIfPresent(MissionKindID::RollDown, static_cast<float>(Modules::rollDownCount));
     Modules::PlayAudioClipFree(Modules::audioSwipeDown, false);
     SetRigibodyNormal();
     AddForceHero(20.0f);  // a roll in the air drives the hero down to the ground
@@ -352,7 +341,7 @@ void HeroController::UseSkis() {
     if (FirebaseManager* analytics = FirebaseManager::Instance()) {
         analytics->SendUseItemEvent("skis", std::to_string(Modules::totalSkis));
     }
-    ReportMission(kUseSkis, 1.0f);
+    MissionManager::UpdateMissionIfPresent(MissionKindID::UseSkis, 1.0f);
     skisNow = Modules::SetModelUseItem(transform(), codeBody, mySkis.Get(), "Skis", true);
 
     const TypeAniRun before = typeAniRun;

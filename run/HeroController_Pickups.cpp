@@ -20,17 +20,10 @@ namespace qv {
 
 namespace {
 
-// MissionKindID values the pick-ups report.
-constexpr int kCollectCoin = 102;  // the run's coins so far
-constexpr int kEatFly = 104;       // 1 per jetpack or hoverbike picked up
-constexpr int kGetMagnet = 115;    // 1 per magnet picked up
-
 // Entries of Modules::listIconItem.
 constexpr int kIconSneaker = 1;
 constexpr int kIconMagnet = 2;
-constexpr int kIconJetpack = 3;
 constexpr int kIconXPoint = 4;
-constexpr int kIconHoverbike = 5;
 
 constexpr int kGoldBagCoins = 20;
 // Game boxes a run may add to the chest panel's stock: pick-ups raise it to at most 4.
@@ -38,27 +31,10 @@ constexpr int kMostBoxCountRaised = 3;
 // The score pop-up and the multiplier text follow the pick-up after this many seconds.
 constexpr float kPointPopUpSeconds = 0.3f;
 constexpr float kChallengePanelSeconds = 2.0f;
-// The chaser's distance level while a flight or a branch keeps it away: far.
-constexpr int kEnemyFar = 2;
-// Factor of the fly effect: the track speeds up by speedAddUseRocket x this.
-constexpr float kFlySpeedFull = 1.0f;
-constexpr float kFlySpeedTrampoline = 0.75f;
-// A bonus-road reward box: award index 1 keys, 2 hoverboards, 3 head starts, 4 score boosters.
-constexpr int kBonusBoxAmounts[] = {0, 15, 15, 10, 7};
 
 engine::Sprite ItemIcon(const int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= Modules::listIconItem.size()) return {};
     return Modules::listIconItem[static_cast<std::size_t>(index)];
-}
-
-PageMainGame* MainPage() {
-    engine::GameObject* main = Modules::containMainGame.Get();
-    engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    return content ? content->gameObject().GetComponent<PageMainGame>() : nullptr;
-}
-
-void ReportMission(const int kind, const float count) {
-    if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMission(kind, count);
 }
 
 void ShowCoinCount() {
@@ -150,7 +126,7 @@ void HeroController::OnTriggerEnter(engine::Collider& other) {
         info->ResetItem();
         if (!StaysInView(kind)) item.SetActive(false);
     }
-    if (kind == TypeItems::hoverbike) ReportMission(kEatFly, 1.0f);
+    if (kind == TypeItems::hoverbike) MissionManager::UpdateMissionIfPresent(MissionKindID::EatFly, 1.0f);
     RunFunctionItem(kind, item.transform().position().x, false);
 }
 
@@ -160,7 +136,7 @@ void HeroController::RunFunctionItem(const TypeItems codeItem, const float point
     switch (codeItem) {
         case TypeItems::coin:
             ++Modules::coinPlayer;
-            ReportMission(kCollectCoin, static_cast<float>(Modules::coinPlayer));
+            MissionManager::UpdateMissionIfPresent(MissionKindID::CollectCoin, static_cast<float>(Modules::coinPlayer));
             ShowCoinCount();
             break;
         case TypeItems::key:
@@ -181,7 +157,7 @@ void HeroController::RunFunctionItem(const TypeItems codeItem, const float point
             Modules::useMagnet = true;
             Modules::SetPanelShowItem(TypeItems::magnet, ItemIcon(kIconMagnet));
             SetAniAddMagnet();
-            ReportMission(kGetMagnet, 1.0f);
+            MissionManager::UpdateMissionIfPresent(MissionKindID::GetMagnet, 1.0f);
             break;
         case TypeItems::xpoint:
             // A second pick-up while the card runs only renews the card: the multiplier doubles once.
@@ -196,7 +172,7 @@ void HeroController::RunFunctionItem(const TypeItems codeItem, const float point
             break;
         case TypeItems::hoverboard: {
             ++Modules::totalSkis;
-            PageMainGame* page = MainPage();
+            PageMainGame* page = PageMainGame::FindRunPage();
             if (Modules::totalSkis == 1 && page) page->ShowSkis();
             // Capped before it is shown and saved, so neither ever holds more than the cap.
             Modules::totalSkis = std::min(Modules::totalSkis, Modules::maxHoverboard);
@@ -214,12 +190,12 @@ void HeroController::RunFunctionItem(const TypeItems codeItem, const float point
             }
             Modules::totalScoreBooster = std::min(Modules::totalScoreBooster + 1, Modules::maxScorebooster);
             Modules::SaveScoreBooster();
-            if (PageMainGame* page = MainPage()) page->EatBuyItems("scoreBooster");
+            if (PageMainGame* page = PageMainGame::FindRunPage()) page->EatBuyItems("scoreBooster");
             break;
         case TypeItems::headStart:
             Modules::totalHeadStart = std::min(Modules::totalHeadStart + 1, Modules::maxHeadstart);
             Modules::SaveHeadStart();
-            if (PageMainGame* page = MainPage()) page->EatBuyItems("headStart");
+            if (PageMainGame* page = PageMainGame::FindRunPage()) page->EatBuyItems("headStart");
             break;
         case TypeItems::mysteryBox:
             ++Modules::totalMysteryBox;

@@ -17,8 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kCollectCoin = 102;        // MissionKindID CollectCoin: the run's coins so far
-constexpr int kMagnetCollectCoin = 107;  // MissionKindID MagnetCollectCoin: 1 per pulled coin
 
 }  // namespace
 
@@ -65,8 +63,8 @@ void MoveToMagnet::CollectCoin() {
     if (HighItemsController* effects = HighItemsController::Instance()) effects->PlayEffectEatCoins(transform().position());
     ++Modules::coinPlayer;
     if (MissionManager* missions = MissionManager::Instance()) {
-        missions->UpdateMission(kCollectCoin, static_cast<float>(Modules::coinPlayer));
-        missions->UpdateMission(kMagnetCollectCoin, 1.0f);
+        missions->UpdateMission(MissionKindID::CollectCoin, static_cast<float>(Modules::coinPlayer));
+        missions->UpdateMission(MissionKindID::MagnetCollectCoin, 1.0f);
     }
     if (engine::Text* text = Modules::textCoinPlay.Get()) text->text = Util::ValueFormatComma(std::to_string(Modules::coinPlayer));
 }

@@ -17,8 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kGetScore = 103;        // MissionKindID GetScore
-constexpr int kOnGameGetScore = 106;  // MissionKindID OnGameGetScore
 constexpr float kTrafficLightBack = 7.0f;
 
 bool Hidden(const engine::Ref<engine::GameObject>& panel) { return !panel || !panel->activeInHierarchy(); }
@@ -106,8 +104,8 @@ void TerrainController::CountScore(float step) {
         Modules::textScorePlay->text = Util::ValueFormatComma(digits);
     }
     if (MissionManager* missions = MissionManager::Instance()) {
-        missions->UpdateMission(kGetScore, gained);
-        missions->UpdateMission(kOnGameGetScore, Modules::scorePlayer);
+        missions->UpdateMission(MissionKindID::GetScore, gained);
+        missions->UpdateMission(MissionKindID::OnGameGetScore, Modules::scorePlayer);
     }
 }
 

@@ -59,12 +59,6 @@ int FirstFreeSlot(const std::set<int>& used, const bool oddOnly) {
     }
 }
 
-PageMainGame* MainPage() {
-    engine::GameObject* main = Modules::containMainGame.Get();
-    engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    return content ? content->gameObject().GetComponentInChildren<PageMainGame>(true) : nullptr;
-}
-
 // Removes every child of `parent` except the first one named `keep`, which it returns.
 engine::GameObject* KeepOnlyChild(engine::GameObject& parent, std::string_view keep) {
     engine::GameObject* kept = nullptr;
@@ -259,12 +253,12 @@ void Modules::BonusMissionsChallenge(const int indexBonus, const std::string& ti
         case 3:
             totalHeadStart = std::min(totalHeadStart + valueBonus, maxHeadstart);
             SaveHeadStart();
-            if (PageMainGame* page = MainPage()) page->ReCreateButtonItemBuys();
+            if (PageMainGame* page = PageMainGame::FindRunPage()) page->ReCreateButtonItemBuys();
             break;
         case 4:
             totalScoreBooster = std::min(totalScoreBooster + valueBonus, maxScorebooster);
             SaveScoreBooster();
-            if (PageMainGame* page = MainPage()) page->ReCreateButtonItemBuys();
+            if (PageMainGame* page = PageMainGame::FindRunPage()) page->ReCreateButtonItemBuys();
             break;
         default: engine::log::Warn("bonus award of unknown kind {} ignored", indexBonus); return;
     }

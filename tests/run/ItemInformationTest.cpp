@@ -16,6 +16,8 @@ protected:
     void SetUp() override {
         Modules::gameGuide = "NO";
         Modules::statusGame = StatusGame::play;
+        // 2026-01-01 08:00, outside the event windows: a mission pickup shows the collect item.
+        sandbox.Driver().SetWallClockUtcMs(1767225600000 + 8 * 3600 * 1000);
     }
     ItemInformation& Pickup(TypeItems type, float z, engine::Transform* parent = nullptr) {
         auto& go = sandbox.World().CreateObject("Pickup", parent);
