@@ -21,7 +21,7 @@ constexpr std::uint64_t kSeed = 1;
 constexpr int kEventItem = 20008;  // Modules::activeItemId
 constexpr std::int64_t kNoonUtc = 1773144000000;  // 2026-03-10 12:00 UTC, inside the 10:00-15:00 event window
 
-// The starting profile: 1,200 coins, 3 keys, no hoverboards, head starts or score boosters, every
+// The starting profile: 1,200 coins, 3 keys, 1 hoverboard, no head starts or score boosters, every
 // power-up at upgrade level 2, a best score of 100, the first-run bonus already had (a declined box
 // goes straight to the result), the tutorial done. The track starts with the start hall at code
 // position 8 of the city, so the seeded row is A10 A11 A12 A13 A14 and then A01 A02 on.
@@ -29,7 +29,7 @@ RunProfile Profile() {
     RunProfile profile;
     profile.coins = 1200;
     profile.keys = 3;
-    profile.boards = 0;
+    profile.boards = 1;
     profile.headStarts = 0;
     profile.scoreBoosters = 0;
     profile.upgradeLevel = 2;
@@ -57,9 +57,12 @@ std::vector<ScriptPhase> Script() {
         {3.45, C::up, true},
     };
     const ScriptPhase afterTheRevive = {
-        // On through A01's centre coins, then to the right lane past its low barrier and before its
-        // magnet, for its right-lane coins and A02's key; A01's next copy has a low barrier in that
-        // lane (214 ahead of the revive point): the second crash.
+        // The board (a double tap), then on through A01's centre coins and to the right lane past its
+        // low barrier and before its magnet, for its right-lane coins and A02's key. A01's next copy
+        // has a low barrier in that lane (214 ahead of the revive point): the board breaks on it
+        // instead of the hero. The hero runs on in the right lane, takes A03's jetpack, flies, lands
+        // and runs into the next obstacle of the lane: the second crash.
+        {0.50, C::skis, true},
         {4.05, C::right, true},
     };
     return {toTheFirstCrash, afterTheRevive};
@@ -100,16 +103,20 @@ TEST(ScriptedRunTest, AWholeRunWithAKeyReviveAddsUpAndEndsOnTheHighScorePage) {
 
         const RunRecord record = run.Play(Script(), ReviveOnceThenDecline, 60.0);
 
-        // Two crashes, both into a low barrier head on; the first revived for a key, the second declined.
+        // Two crashes, the first revived for a key, the second declined; the first a head-on hit on
+        // A13's low barrier. The board's break in between was no crash.
         ASSERT_EQ(record.end, RunEnd::declined);
         ASSERT_EQ(record.crashes.size(), 2u);
         EXPECT_EQ(record.boxesOpened, 2);
         EXPECT_EQ(record.keyRevives, 1);
-        for (const CrashRecord& crash : record.crashes) {
-            EXPECT_EQ(crash.statusHero, StatusHero::fallA) << crash.at;
-            EXPECT_EQ(crash.dieType, TypeFalling::front) << crash.at;
-        }
-        EXPECT_GE(record.obstaclesPassed, 1);  // A11's barrier, jumped
+        EXPECT_EQ(record.crashes[0].statusHero, StatusHero::fallA);
+        EXPECT_EQ(record.crashes[0].dieType, TypeFalling::front);
+        // Without the board the hero would crash on A01's barrier 8.4 s after the first crash (its
+        // revive box opens 1 s after the crash, the barrier is reached 7.4 s after the revive).
+        EXPECT_GT(record.crashes[1].at - record.crashes[0].at, 10.0);
+        EXPECT_EQ(Modules::totalSkis, Profile().boards - 1);
+        EXPECT_FALSE(Modules::useSkis);
+        EXPECT_GE(record.obstaclesPassed, 1);  // A11's barrier, jumped, and what the jetpack flew over
 
         // Coins: every coin of the run came through the hero's trigger (no magnet was worn, no gold
         // bag lies on the city track), so the run's coins are the coin pickups the driver saw hidden.
@@ -118,7 +125,7 @@ TEST(ScriptedRunTest, AWholeRunWithAKeyReviveAddsUpAndEndsOnTheHighScorePage) {
         EXPECT_EQ(Modules::coinPlayer, record.Taken(TypeItems::coin));
 
         // Score: the scrolled distance x pointBySpeed 1 x multiplier 1 (no score multiplier taken),
-        // summed in floats by the track over some 700 steps: within 0.1 %.
+        // summed in floats by the track over some 1,600 steps: within 0.1 %.
         ASSERT_EQ(record.Taken(TypeItems::xpoint), 0);
         EXPECT_EQ(Modules::xPointPlayer, 1);
         EXPECT_GT(Modules::scorePlayer, 0.0f);
