@@ -3,7 +3,8 @@
 // running in the middle lane — the hero's update and contacts, the physics step, the track
 // scroll, the chaser and the camera. A second case steers the hero between the lanes (a lane
 // change every 0.4 s, a jump every 1.2 s), so lane changes, jumps and landings are in the mix.
-// A crash is revived at once (outside the timing), so every timed frame is a frame of play.
+// A crash is revived at once (outside the timing, without waiting for the revive box), so every
+// timed frame is a frame of the run.
 #include "state/Modules.h"
 
 #include "support/game/ScriptedRun.h"
@@ -25,7 +26,8 @@ qv::test::RunProfile Profile() {
 }
 
 void ReviveWhenCrashed(ScriptedRun& run, benchmark::State& state, int& revives) {
-    if (qv::Modules::statusGame == qv::StatusGame::play) return;
+    // Only a crash (or leaving the world) puts the game over; flights and the bonus road play on.
+    if (qv::Modules::statusGame != qv::StatusGame::over) return;
     state.PauseTiming();
     if (qv::Modules::containMainGame && !qv::Modules::containMainGame->activeSelf()) {
         run.NewRun();  // the hero left the world and the run ended

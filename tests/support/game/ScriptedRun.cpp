@@ -258,7 +258,7 @@ RunRecord ScriptedRun::Play(const std::vector<ScriptPhase>& phases, const std::f
     std::size_t next = 0;  // the next command of the phase
     long phaseStart = 0;   // the step at which the phase began
     const long maxSteps = StepsOf(maxSeconds);
-    bool wasPlaying = true;
+    bool wasOver = false;
     while (record.steps < maxSteps) {
         if (phase < phases.size()) {
             const ScriptPhase& commands = phases[phase];
@@ -270,22 +270,23 @@ RunRecord ScriptedRun::Play(const std::vector<ScriptPhase>& phases, const std::f
         }
         Step(record);
 
-        const bool playing = Modules::statusGame == StatusGame::play;
-        if (wasPlaying && !playing) {
+        // A crash ends play with the game over (a flight or the bonus road leave play otherwise).
+        const bool over = Modules::statusGame == StatusGame::over;
+        if (over && !wasOver) {
             const HeroController& hero = Hero();
             record.crashes.push_back({record.seconds, hero.statusHero, hero.dieType, hero.transform().position().x});
         }
-        wasPlaying = playing;
+        wasOver = over;
         if (ReviveBoxOpen()) {
             if (!AnswerBox(answer(record.boxesOpened), record)) return record;
             ++phase;
             next = 0;
             phaseStart = record.steps;
-            wasPlaying = Modules::statusGame == StatusGame::play;
+            wasOver = Modules::statusGame == StatusGame::over;
             continue;
         }
         // Leaving the world ends the run at once, without a box: the result page replaces the run.
-        if (!playing && Modules::containMainGame && !Modules::containMainGame->activeSelf()) {
+        if (over && Modules::containMainGame && !Modules::containMainGame->activeSelf()) {
             record.end = RunEnd::leftTheWorld;
             return record;
         }

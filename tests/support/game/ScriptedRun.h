@@ -21,7 +21,9 @@
 //  - an obstacle counts as passed when a part of it standing in the hero's lane goes by the hero
 //    (its centre from ahead of the hero to behind it) in a step that leaves the game in play;
 //  - the scrolled distance is the way a segment that stays in the row moved toward the hero in a
-//    step, and the score it earns is that way x pointBySpeed x the multiplier in force.
+//    step, and the score it earns is that way x pointBySpeed x the multiplier in force. A step in
+//    which the row is laid anew around the reference segment (the bonus road's way in and out)
+//    goes unmeasured, so a script that holds the score against it keeps off the bonus road.
 //
 //     ScriptedRun run(std::filesystem::path(QV_SOURCE_DIR) / "assets", seed, profile);
 //     RunRecord record = run.Play(phases, [](int crash) { return crash == 0 ? BoxAnswer::keyRevive
@@ -81,7 +83,7 @@ enum class BoxAnswer { keyRevive, freeRevive, decline };
 enum class RunEnd { declined, leftTheWorld, outOfTime, keysShort };
 
 struct CrashRecord {
-    double at = 0.0;  // seconds of the run when the game left play
+    double at = 0.0;  // seconds of the run when the game went over
     StatusHero statusHero = StatusHero::run;
     TypeFalling dieType = TypeFalling::back;
     float heroX = 0.0f;
