@@ -307,11 +307,10 @@ public:
     void SetAniRemoveMagnet();
     void SetAniAfterFall();
     // Helpers of RunFunctionItem: a letter of the challenge word (valueChallenge at
-    // indexChallenge), and the kinds that lift the hero off the track or send the run elsewhere
+    // indexChallenge); the kinds that lift the hero off the track or send the run elsewhere
     // (jetpack, trampoline, hoverbike, balloon, bonus road and its reward box, forest gate, pit
-    // car), applied through the flight operations below.
+    // car) go to RunFlightItem of the flights below.
     void CollectLetter();
-    void RunFlightItem(TypeItems codeItem, float pointXItems);
     // ---- end of pick-ups and timed power-ups
 
     // ---- flights, balloon, bonus road, gates, pit (HeroController_Flights.cpp)
