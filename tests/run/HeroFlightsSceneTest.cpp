@@ -6,6 +6,7 @@
 
 #include "tests/run/RunFixture.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
@@ -62,6 +63,21 @@ TEST_F(HeroFlightsScene, AJetpackWornOnTheHeroFliesOverAirCoinsUntilItsCardHasGo
     StepPhysics(2);
     EXPECT_EQ(M::GetChildGameObject(HeroObject(), "Rocket"), nullptr);
     EXPECT_EQ(ShownAirCoins(), 0);
+}
+
+TEST_F(HeroFlightsScene, RunningIntoATrampolineLaunchesTheHeroThroughTheTriggerEntry) {
+    StartRun();
+    StepPhysics(5);
+    engine::GameObject& item = World().CreateObject("Trampoline");
+    item.AddComponent<ItemInformation>().typeItem = TypeItems::trampoline;
+    auto& trigger = item.AddComponent<engine::BoxCollider>();
+    trigger.size = {2.0f, 2.0f, 2.0f};
+    trigger.isTrigger = true;
+    item.transform().SetPosition(HeroObject().transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    for (int step = 0; step < 10 && !M::useJumper; ++step) StepPhysics(1);
+    EXPECT_TRUE(M::useJumper);
+    EXPECT_TRUE(item.activeSelf());  // the trampoline stays in view
+    EXPECT_NEAR(M::speedAddMoreUse, 1.5f, kTolerance);
 }
 
 TEST_F(HeroFlightsScene, TheRewardBoxEndsTheBonusRoadOnceTheEffectHasCoveredTheScreen) {
