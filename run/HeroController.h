@@ -306,10 +306,8 @@ public:
     void SetAniRemoveSneaker();
     void SetAniRemoveMagnet();
     void SetAniAfterFall();
-    // Helpers of RunFunctionItem: a letter of the challenge word (valueChallenge at
-    // indexChallenge); the kinds that lift the hero off the track or send the run elsewhere
-    // (jetpack, trampoline, hoverbike, balloon, bonus road and its reward box, forest gate, pit
-    // car) go to RunFlightItem of the flights below.
+    // A letter of the challenge word (valueChallenge at indexChallenge), from RunFunctionItem;
+    // the kinds that lift the hero off the track go to RunFlightItem of the flights block.
     void CollectLetter();
     // ---- end of pick-ups and timed power-ups
 

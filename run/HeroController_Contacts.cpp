@@ -406,10 +406,9 @@ void HeroController::SetBackObjectFollow() {
         camera->ResetTimeFollow();
         camera->SetObjectFollow(Modules::mainCharacter.Get());
     }
-    if (engine::GameObject* item = itemCamera.Get()) {
-        world().Destroy(*item);
-        itemCamera = nullptr;
-    }
+    // A passed scene gate belongs to a pooled segment: it goes back there, hidden, for the
+    // segment's next lay-out.
+    ReturnItemCamera();
 }
 
 // ------------------------------------------------------------------ knock-back

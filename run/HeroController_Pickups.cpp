@@ -28,9 +28,7 @@ constexpr int kGetMagnet = 115;    // 1 per magnet picked up
 // Entries of Modules::listIconItem.
 constexpr int kIconSneaker = 1;
 constexpr int kIconMagnet = 2;
-constexpr int kIconJetpack = 3;
 constexpr int kIconXPoint = 4;
-constexpr int kIconHoverbike = 5;
 
 constexpr int kGoldBagCoins = 20;
 // Game boxes a run may add to the chest panel's stock: pick-ups raise it to at most 4.
@@ -38,13 +36,6 @@ constexpr int kMostBoxCountRaised = 3;
 // The score pop-up and the multiplier text follow the pick-up after this many seconds.
 constexpr float kPointPopUpSeconds = 0.3f;
 constexpr float kChallengePanelSeconds = 2.0f;
-// The chaser's distance level while a flight or a branch keeps it away: far.
-constexpr int kEnemyFar = 2;
-// Factor of the fly effect: the track speeds up by speedAddUseRocket x this.
-constexpr float kFlySpeedFull = 1.0f;
-constexpr float kFlySpeedTrampoline = 0.75f;
-// A bonus-road reward box: award index 1 keys, 2 hoverboards, 3 head starts, 4 score boosters.
-constexpr int kBonusBoxAmounts[] = {0, 15, 15, 10, 7};
 
 engine::Sprite ItemIcon(const int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= Modules::listIconItem.size()) return {};

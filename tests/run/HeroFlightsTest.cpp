@@ -555,7 +555,8 @@ TEST_F(HeroFlights, APassedSceneGateGoesBackToItsSegmentForItsNextLayOut) {
     segment.transform().SetPosition({0.0f, 0.0f, -40.0f});  // the track moves on, the gate stays
     EXPECT_NEAR(gate.transform().position().z, 0.0f, kTolerance);
 
-    hero->ReturnItemCamera();
+    hero->SetBackObjectFollow();  // the camera comes back to the hero 2 s after the gate
+    EXPECT_EQ(camera->objectFollow, &hero->gameObject());
     EXPECT_EQ(hero->itemCamera, nullptr);
     EXPECT_FALSE(gate.activeSelf());
     EXPECT_EQ(gate.transform().parent(), &displays.transform());
