@@ -112,6 +112,9 @@ TEST_F(HeroFlightsScene, APitGateFadesIntoThePitAndTheRunPlaysOn) {
     StepSeconds(0.8);
     EXPECT_EQ(M::statusGame, StatusGame::play);
     EXPECT_EQ(Terrain().indexScenesNow, TerrainController::kPitScene);
+    EXPECT_TRUE(M::usePitCar);  // given as the fade cleared
+    EXPECT_NE(M::GetChildGameObject(HeroObject(), "PitCar"), nullptr);
+    EXPECT_EQ(Hero().typeAniRun, TypeAniRun::runPitCar);
 }
 
 }  // namespace
