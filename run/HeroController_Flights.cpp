@@ -23,8 +23,6 @@ namespace qv {
 
 namespace {
 
-// The mission kind of a flying pick-up.
-constexpr int kMissionEatFly = 104;
 // The timer-card icons of the jetpack and the hoverbike in Modules::listIconItem.
 constexpr std::size_t kIconJetpack = 3;
 constexpr std::size_t kIconHoverbike = 5;
@@ -333,7 +331,7 @@ void StartJetpack(HeroController& hero, const float pointXItems) {
     hero.CreateEffectItemFly(1.0f);
     hero.SetAniAddRocket();
     hero.JumpHero();
-    if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMission(kMissionEatFly, 1.0f);
+    MissionManager::UpdateMissionIfPresent(MissionKindID::EatFly, 1.0f);
 }
 
 void StartTrampoline(HeroController& hero, const float pointXItems) {

@@ -6,6 +6,7 @@
 
 #include "tests/run/RunFixture.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
@@ -64,6 +65,21 @@ TEST_F(HeroFlightsScene, AJetpackWornOnTheHeroFliesOverAirCoinsUntilItsCardHasGo
     EXPECT_EQ(ShownAirCoins(), 0);
 }
 
+TEST_F(HeroFlightsScene, RunningIntoATrampolineLaunchesTheHeroThroughTheTriggerEntry) {
+    StartRun();
+    StepPhysics(5);
+    engine::GameObject& item = World().CreateObject("Trampoline");
+    item.AddComponent<ItemInformation>().typeItem = TypeItems::trampoline;
+    auto& trigger = item.AddComponent<engine::BoxCollider>();
+    trigger.size = {2.0f, 2.0f, 2.0f};
+    trigger.isTrigger = true;
+    item.transform().SetPosition(HeroObject().transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    for (int step = 0; step < 10 && !M::useJumper; ++step) StepPhysics(1);
+    EXPECT_TRUE(M::useJumper);
+    EXPECT_TRUE(item.activeSelf());  // the trampoline stays in view
+    EXPECT_NEAR(M::speedAddMoreUse, 1.5f, kTolerance);
+}
+
 TEST_F(HeroFlightsScene, TheRewardBoxEndsTheBonusRoadOnceTheEffectHasCoveredTheScreen) {
     StartRun();
     StepPhysics(5);
@@ -96,6 +112,9 @@ TEST_F(HeroFlightsScene, APitGateFadesIntoThePitAndTheRunPlaysOn) {
     StepSeconds(0.8);
     EXPECT_EQ(M::statusGame, StatusGame::play);
     EXPECT_EQ(Terrain().indexScenesNow, TerrainController::kPitScene);
+    EXPECT_TRUE(M::usePitCar);  // given as the fade cleared
+    EXPECT_NE(M::GetChildGameObject(HeroObject(), "PitCar"), nullptr);
+    EXPECT_EQ(Hero().typeAniRun, TypeAniRun::runPitCar);
 }
 
 }  // namespace
