@@ -196,9 +196,6 @@ void ScriptedRun::Step(RunRecord& record) {
         NoteShownPickups();
         NoteObstaclesAhead();
     }
-    // The score counts from the multiplier in force when the track scrolls, which a pickup of this
-    // step can change only after the scroll (the track moves after every other frame update).
-    const float multiplier = static_cast<float>(Modules::xPointPlayer);
     const float pointBySpeed = Terrain().pointBySpeed;
     const bool scoreCounts = Modules::gameGuide != "YES" && Terrain().runFront >= 0;
     engine::GameObject* segment = ReferenceSegment();
@@ -212,6 +209,9 @@ void ScriptedRun::Step(RunRecord& record) {
         const double moved = static_cast<double>(zBefore - segment->transform().position().z);
         // Only the scroll toward the hero scores; the game-over slide and the traffic-light
         // push-back move the row away from it.
+        // The track scrolls after every other update of the frame, so the multiplier it scores with
+        // is the one a pickup or a card's end of this frame left.
+        const float multiplier = static_cast<float>(Modules::xPointPlayer);
         if (moved > 0.0 && scoreCounts) {
             record.distance += moved;
             record.expectedScore += moved * static_cast<double>(pointBySpeed) * static_cast<double>(multiplier);
