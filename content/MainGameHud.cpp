@@ -83,8 +83,11 @@ public:
         root.SetActive(false);
         return root;
     }
+    // The run's bursts and trails play only when the run asks for them.
     engine::ParticleSystem& Particles(const std::string& name, engine::GameObject& parent) {
-        return world.CreateObject(name, &parent.transform()).AddComponent<engine::ParticleSystem>();
+        auto& particles = world.CreateObject(name, &parent.transform()).AddComponent<engine::ParticleSystem>();
+        particles.playOnAwake = false;
+        return particles;
     }
 
     engine::World& world;
@@ -105,7 +108,8 @@ void BuildRunHud(Builder& b, engine::GameObject& play, PageMainGame& page) {
 
     engine::GameObject& guide = b.Ui("PanelGameGuide", play);
     b.Label("TextGuide", guide, "Swipe left");
-    b.Picture("ArrowGuide", guide);
+    // Points left; the tutorial turns it toward each next swipe.
+    b.Picture("ArrowGuide", guide).sprite = engine::Sprite::Named("guide_arrow");
     b.Picture("IconItemBuy", guide).SetEnabled(false);
     page.panelGameGuide = &guide;
 
@@ -177,8 +181,13 @@ void BuildEffectsAndDialogs(Builder& b, engine::GameObject& canvas, PageMainGame
     page.panelCrackGlass = &b.Picture("PanelCrackGlass", canvas, false).gameObject();
     page.panelBGEffectBonus = &b.Effect("PanelBGEffectBonus", canvas);
     page.panelEnterForestEffect = &b.Effect("PanelEnterForestEffect", canvas);
-    page.panelFakeCity = &b.Picture("PanelFakeCity", canvas).gameObject();
-    page.panelForestBG = &b.Picture("PanelForestBG", canvas, false).gameObject();
+    // The distant backdrops of the main road and the forest: no pictures of their own yet, so
+    // they draw nothing while the track switches them.
+    engine::Image& fakeCity = b.Picture("PanelFakeCity", canvas);
+    engine::Image& forestBackdrop = b.Picture("PanelForestBG", canvas, false);
+    for (engine::Image* backdrop : {&fakeCity, &forestBackdrop}) backdrop->color = glm::vec4(0.0f);
+    page.panelFakeCity = &fakeCity.gameObject();
+    page.panelForestBG = &forestBackdrop.gameObject();
     engine::GameObject& saveMe = b.Dialog("MesSaveMeBox", canvas);
     saveMe.AddComponent<MessageSaveMe>();
     page.mesSaveMeBox = &saveMe;
@@ -270,8 +279,15 @@ void MainGameHud::Build(engine::World& world, engine::GameObject& mainRoot, Page
     BuildPageRoots(b, page);
 
     engine::GameObject& particles = world.CreateObject("Particles", &mainRoot.transform());
-    page.parReborn = &b.Particles("ParReborn", particles);
-    page.parSkisCollider = &b.Particles("ParSkisCollider", particles);
+    // The revive and the board break are single bursts; the fly trail runs until the flight ends.
+    engine::ParticleSystem& reborn = b.Particles("ParReborn", particles);
+    engine::ParticleSystem& boardBreak = b.Particles("ParSkisCollider", particles);
+    for (engine::ParticleSystem* burst : {&reborn, &boardBreak}) {
+        burst->looping = false;
+        burst->duration = 0.5f;
+    }
+    page.parReborn = &reborn;
+    page.parSkisCollider = &boardBreak;
     page.parSpeedFly = &b.Particles("ParSpeedFly", particles);
 
     TakeItemModels(catalogueRoot, page);
