@@ -4,6 +4,7 @@
 // screens.
 
 #include "run/CameraController.h"
+#include "run/HeroController.h"
 #include "run/TerrainController.h"
 #include "state/GameType.h"
 
@@ -60,6 +61,9 @@ public:
     // Replaces Modules::mainCharacter with a copy of the listHeroCloth model whose id is useHero,
     // and puts the police car (made once, under the first shown track segment) in its place.
     void CreateCharacters(int useHero);
+    // The menu pose, the effect point hidden and the board in use (Modules::codeSkisUse) as the
+    // board the hero rides.
+    void DressMenuHero(HeroController& hero);
     // White fade out in 0.1 s, the track enters the pit, 0.5 s later the fade clears in 0.1 s
     // and the run plays on.
     void EnterBranchFade();

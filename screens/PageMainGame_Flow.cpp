@@ -2,11 +2,14 @@
 
 #include "meta/ButtonItemBuy.h"
 #include "run/ChangeHeightFog.h"
+#include "run/HeroController.h"
 #include "run/ShadowFixed.h"
+#include "run/SkisController.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
 #include <glm/vec3.hpp>
@@ -85,11 +88,26 @@ void PageMainGame::CreateCharacters(const int useHero) {
             engine::GameObject& hero = world().Instantiate(*model, parent);
             hero.transform().SetPosition(heroPoint);
             Modules::mainCharacter = &hero;
+            if (auto* controller = hero.GetComponent<HeroController>()) DressMenuHero(*controller);
         }
         break;
     }
     PlacePoliceCar();
-    // The menu pose, the board and the chaser come with the hero and the chaser.
+    // The board shown under the menu hero and the chaser's menu pose come with the run start.
+}
+
+void PageMainGame::DressMenuHero(HeroController& hero) {
+    hero.CallAniMenu(hero.aniActionMenu, 1.0f, true);
+    if (engine::GameObject* effect = hero.effectPoint.Get()) effect->SetActive(false);
+    // The board in use is the one the hero rides when the player puts a board on.
+    for (const engine::Ref<engine::GameObject>& board : Modules::listSkisUse) {
+        const auto* skis = board ? board->GetComponent<SkisController>() : nullptr;
+        if (skis && skis->idSkis == Modules::codeSkisUse) {
+            hero.mySkis = board;
+            return;
+        }
+    }
+    engine::log::Warn("main page: no board {} in the catalogue; the hero rides without a board model", Modules::codeSkisUse);
 }
 
 void PageMainGame::PlacePoliceCar() {

@@ -1,3 +1,4 @@
+#include "run/SkisController.h"
 #include "tests/run/RunFixture.h"
 
 namespace qv {
@@ -32,6 +33,24 @@ TEST_F(HeroOnTrackTest, TheHeroChangesLanesAndJumpsOnTheAuthoredTrack) {
     EXPECT_NEAR(top - takeOff, hero.jumpNormalHeight, 1e-3f);
     EXPECT_FALSE(hero.mesStartJump);
     EXPECT_TRUE(hero.checkFalling);
+}
+
+// The hero of the main scene rides the board in use: putting a board on attaches that board's
+// model, and it goes when the board's card ends.
+TEST_F(HeroOnTrackTest, TheBoardPutOnIsTheBoardInUse) {
+    HeroController& hero = Hero();
+    ASSERT_TRUE(hero.mySkis);
+    EXPECT_EQ(hero.mySkis->GetComponent<SkisController>()->idSkis, Modules::codeSkisUse);
+    StartRun();
+    StepPhysics(10);
+    Modules::totalSkis = 1;
+    hero.UseSkis();
+    EXPECT_TRUE(Modules::useSkis);
+    ASSERT_TRUE(hero.skisNow);
+    EXPECT_EQ(hero.skisNow->name(), "Skis");
+    hero.RemoveSkisItem(true);
+    StepPhysics(1);  // the model goes at the end of the frame
+    EXPECT_FALSE(hero.skisNow);
 }
 
 }  // namespace
