@@ -7,45 +7,31 @@
 //     class ReviveTest : public qv::test::RunTest {};
 //     TEST_F(ReviveTest, ...) { StartRun(); StepPhysics(10); ... Hero() ... Modules::statusGame ... }
 
-#include "content/GameScenes.h"
-#include "content/TrackContent.h"
-#include "run/CreatePoolTerrains.h"
 #include "run/EnemyController.h"
 #include "run/HeroController.h"
 #include "run/TerrainController.h"
 #include "screens/PageMainGame.h"
-#include "state/GameDatabase.h"
 #include "state/Modules.h"
 
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/MainGameScene.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace qv::test {
 
 class RunTest : public GameTest {
 protected:
-    static constexpr double kStep = 0.02;  // one physics step per frame
+    static constexpr double kStep = MainGameScene::kStep;
 
     void SetUp() override {
-        engine::World& world = World();
-        world.paths().assetsDir = std::filesystem::path(QV_SOURCE_DIR) / "assets";
         Modules::gameGuide = "NO";
-        GameScenes::Register(world);
-        world.CreateObject("GameDatabase").AddComponent<GameDatabase>().Init();
-        TrackContent::BuildPools(world, world.paths().assetsDir);
-        ASSERT_TRUE(Modules::poolTerrains);
-        Modules::poolTerrains->CallStart();
-        Driver().StepFrames(Modules::poolTerrains->totalObject, kStep);  // one instance per physics step
-        ASSERT_TRUE(world.LoadSceneNow(GameScenes::kMainScene));
-        Driver().StepFrame();  // the scene's Starts: track laid, hero made
-        page = world.FindObjectOfType<PageMainGame>();
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(Modules::mainCharacter) << "the main scene made no hero";
-        ASSERT_NE(Modules::mainCharacter->GetComponent<HeroController>(), nullptr);
-        ASSERT_TRUE(Modules::terrainController);
+        std::string problem;
+        page = MainGameScene::Build(Driver(), std::filesystem::path(QV_SOURCE_DIR) / "assets", problem);
+        ASSERT_NE(page, nullptr) << problem;
     }
 
     engine::World& World() { return sandbox.World(); }
@@ -58,15 +44,8 @@ protected:
         return chaser ? chaser->GetComponent<EnemyController>() : nullptr;
     }
 
-    // What the page's play button does for the run: the run HUD in place of the menu, the game in
-    // play, the hero and the chaser starting to run.
-    void StartRun() {
-        if (engine::GameObject* menu = page->containUIMenu.Get()) menu->SetActive(false);
-        if (engine::GameObject* play = page->containUIPlay.Get()) play->SetActive(true);
-        Modules::statusGame = StatusGame::play;
-        Hero().ReStart(true);
-        if (EnemyController* chaser = Chaser()) chaser->ReStart(true);
-    }
+    // What the page's play button does for the run (MainGameScene::StartRun).
+    void StartRun() { MainGameScene::StartRun(*page); }
 
     void StepPhysics(int steps) { Driver().StepFrames(steps, kStep); }
     // Whole physics steps covering `seconds` (3 s is 150 steps).

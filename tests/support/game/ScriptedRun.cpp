@@ -1,10 +1,8 @@
 #include "tests/support/game/ScriptedRun.h"
 
-#include "content/GameScenes.h"
-#include "content/TrackContent.h"
-#include "run/CreatePoolTerrains.h"
+#include "tests/support/game/MainGameScene.h"
+
 #include "run/EnemyController.h"
-#include "state/GameDatabase.h"
 #include "state/Modules.h"
 
 #include <cmath>
@@ -55,45 +53,15 @@ void ScriptedRun::ApplyProfile(const RunProfile& profile) {
 }
 
 bool ScriptedRun::BuildScene(const std::filesystem::path& assetsDir) {
-    engine::World& world = World();
-    world.paths().assetsDir = assetsDir;
-    GameScenes::Register(world);
-    world.CreateObject("GameDatabase").AddComponent<GameDatabase>().Init();
+    page = MainGameScene::Build(sandbox.Driver(), assetsDir, setupProblem);
     Modules::InitBag();  // an empty profile: the bag rows of the data table, every count as listed
-    TrackContent::BuildPools(world, world.paths().assetsDir);
-    if (!Modules::poolTerrains) {
-        setupProblem = "no segment pool";
-        return false;
-    }
-    Modules::poolTerrains->CallStart();
-    sandbox.Driver().StepFrames(Modules::poolTerrains->totalObject, kStep);  // one instance per physics step
-    if (!world.LoadSceneNow(GameScenes::kMainScene)) {
-        setupProblem = "the main scene did not load";
-        return false;
-    }
-    sandbox.Driver().StepFrame();  // the scene's Starts: track laid, hero made
-    page = world.FindObjectOfType<PageMainGame>();
-    if (!page || !Modules::mainCharacter || !Modules::mainCharacter->GetComponent<HeroController>() ||
-        !Modules::terrainController) {
-        setupProblem = "the main scene has no page, hero or track";
-        return false;
-    }
-    return true;
+    return page != nullptr;
 }
 
 HeroController& ScriptedRun::Hero() { return *Modules::mainCharacter->GetComponent<HeroController>(); }
 TerrainController& ScriptedRun::Terrain() { return *Modules::terrainController; }
 
-void ScriptedRun::StartRun() {
-    if (engine::GameObject* menu = page->containUIMenu.Get()) menu->SetActive(false);
-    if (engine::GameObject* play = page->containUIPlay.Get()) play->SetActive(true);
-    Modules::statusGame = StatusGame::play;
-    Hero().ReStart(true);
-    engine::GameObject* chaserObject = page->createEnemyLeft.Get();
-    if (EnemyController* chaser = chaserObject ? chaserObject->GetComponent<EnemyController>() : nullptr) {
-        chaser->ReStart(true);
-    }
-}
+void ScriptedRun::StartRun() { MainGameScene::StartRun(*page); }
 
 void ScriptedRun::NewRun() {
     for (auto* root : {&Modules::containGameOver, &Modules::containForestOver, &Modules::containHighScore}) {

@@ -1,0 +1,51 @@
+#include "tests/support/game/MainGameScene.h"
+
+#include "content/GameScenes.h"
+#include "content/TrackContent.h"
+#include "run/CreatePoolTerrains.h"
+#include "run/EnemyController.h"
+#include "run/HeroController.h"
+#include "screens/PageMainGame.h"
+#include "state/GameDatabase.h"
+#include "state/Modules.h"
+
+namespace qv::test {
+
+PageMainGame* MainGameScene::Build(FrameDriver& driver, const std::filesystem::path& assetsDir, std::string& problem) {
+    engine::World& world = driver.world();
+    world.paths().assetsDir = assetsDir;
+    GameScenes::Register(world);
+    world.CreateObject("GameDatabase").AddComponent<GameDatabase>().Init();
+    TrackContent::BuildPools(world, world.paths().assetsDir);
+    if (!Modules::poolTerrains) {
+        problem = "no segment pool";
+        return nullptr;
+    }
+    Modules::poolTerrains->CallStart();
+    driver.StepFrames(Modules::poolTerrains->totalObject, kStep);  // one instance per physics step
+    if (!world.LoadSceneNow(GameScenes::kMainScene)) {
+        problem = "the main scene did not load";
+        return nullptr;
+    }
+    driver.StepFrame();  // the scene's Starts: track laid, hero made
+    PageMainGame* page = world.FindObjectOfType<PageMainGame>();
+    if (!page || !Modules::mainCharacter || !Modules::mainCharacter->GetComponent<HeroController>() ||
+        !Modules::terrainController) {
+        problem = "the main scene has no page, hero or track";
+        return nullptr;
+    }
+    return page;
+}
+
+void MainGameScene::StartRun(PageMainGame& page) {
+    if (engine::GameObject* menu = page.containUIMenu.Get()) menu->SetActive(false);
+    if (engine::GameObject* play = page.containUIPlay.Get()) play->SetActive(true);
+    Modules::statusGame = StatusGame::play;
+    if (engine::GameObject* hero = Modules::mainCharacter.Get()) hero->GetComponent<HeroController>()->ReStart(true);
+    engine::GameObject* chaserObject = page.createEnemyLeft.Get();
+    if (EnemyController* chaser = chaserObject ? chaserObject->GetComponent<EnemyController>() : nullptr) {
+        chaser->ReStart(true);
+    }
+}
+
+}  // namespace qv::test
