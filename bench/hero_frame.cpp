@@ -39,14 +39,21 @@ void ReviveWhenCrashed(ScriptedRun& run, benchmark::State& state, int& revives) 
     state.ResumeTiming();
 }
 
-void HeroFrameRunningInTheMiddleLane(benchmark::State& state) {
-    ScriptedRun run(std::filesystem::path(QV_SOURCE_DIR) / "assets", 1, Profile());
+// A run started for timing (no pickup bookkeeping); false, with the benchmark skipped, when the
+// scene could not be built.
+bool StartedRun(ScriptedRun& run, benchmark::State& state) {
     if (!run.ready()) {
         state.SkipWithError(run.problem().c_str());
-        return;
+        return false;
     }
     run.countPickups = false;
     run.StartRun();
+    return true;
+}
+
+void HeroFrameRunningInTheMiddleLane(benchmark::State& state) {
+    ScriptedRun run(std::filesystem::path(QV_SOURCE_DIR) / "assets", 1, Profile());
+    if (!StartedRun(run, state)) return;
     qv::test::RunRecord record;
     int revives = 0;
     for (auto _ : state) {
@@ -59,12 +66,7 @@ BENCHMARK(HeroFrameRunningInTheMiddleLane)->Unit(benchmark::kMicrosecond);
 
 void HeroFrameSteering(benchmark::State& state) {
     ScriptedRun run(std::filesystem::path(QV_SOURCE_DIR) / "assets", 1, Profile());
-    if (!run.ready()) {
-        state.SkipWithError(run.problem().c_str());
-        return;
-    }
-    run.countPickups = false;
-    run.StartRun();
+    if (!StartedRun(run, state)) return;
     qv::test::RunRecord record;
     int revives = 0;
     long frame = 0;

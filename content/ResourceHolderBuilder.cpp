@@ -1,5 +1,6 @@
 #include "content/ResourceHolderBuilder.h"
 
+#include "content/ShapeMesh.h"
 #include "online/LoadListEnemy.h"
 #include "state/TableLoader.h"
 
@@ -136,15 +137,7 @@ private:
         engine::GameObject& mesh = world.CreateObject("Mesh", &model.transform());
         mesh.transform().SetLocalScale(size);
         auto& renderer = mesh.AddComponent<engine::MeshRenderer>();
-        if (shape == "sphere") {
-            renderer.mesh = engine::Mesh::Sphere();
-        } else if (shape == "cylinder") {
-            renderer.mesh = engine::Mesh::Cylinder(0.5f, 1.0f);
-        } else if (shape == "disc") {
-            renderer.mesh = engine::Mesh::Cylinder(0.5f, 0.1f);
-        } else {
-            renderer.mesh = engine::Mesh::Box();
-        }
+        renderer.mesh = ShapeMesh::Of(shape);
         auto material = std::make_shared<engine::Material>(name);
         material->color = Colour(Text(look, "colour"));
         material->textureName = Text(look, "texture");

@@ -1,5 +1,6 @@
 #include "content/SegmentTemplateBuilder.h"
 
+#include "content/ShapeMesh.h"
 #include "content/TrackEnumNames.h"
 
 #include "run/BarrierController.h"
@@ -291,15 +292,7 @@ engine::GameObject& SegmentTemplateBuilder::AddBox(engine::World& world, std::st
 
 void SegmentTemplateBuilder::AddModel(engine::GameObject& go, const std::string& shape, const std::string& colour) const {
     auto& renderer = go.AddComponent<engine::MeshRenderer>();
-    if (shape == "sphere") {
-        renderer.mesh = engine::Mesh::Sphere();
-    } else if (shape == "cylinder") {
-        renderer.mesh = engine::Mesh::Cylinder(0.5f, 1.0f);
-    } else if (shape == "disc") {
-        renderer.mesh = engine::Mesh::Cylinder(0.5f, 0.1f);
-    } else {
-        renderer.mesh = engine::Mesh::Box();
-    }
+    renderer.mesh = ShapeMesh::Of(shape);
     renderer.SetSharedMaterial(MaterialFor(colour));
 }
 
