@@ -9,6 +9,8 @@
 #include "run/ChangeHeightFog.h"
 #include "run/ListCharacterUse.h"
 #include "screens/PageMainGame.h"
+#include "online/FirebaseManager.h"
+#include "online/ServerSaveData.h"
 #include "state/GameDatabase.h"
 #include "state/GamePlatform.h"
 #include "state/LoadController.h"
@@ -88,6 +90,10 @@ ListCharacterUse* KeptCatalogue(engine::World& world) {
 
 void GameScenes::BuildLoadingScene(engine::World& world) {
     auto& database = KeptObject(world, "GameDatabase").AddComponent<GameDatabase>();
+    // The cloud-save bookkeeping and the analytics wrapper live as long as the process, made
+    // before the profile is read.
+    KeptObject(world, "ServerSaveData").AddComponent<ServerSaveData>();
+    KeptObject(world, "FirebaseManager").AddComponent<FirebaseManager>();
     engine::GameObject& resources = KeptObject(world, "ListResourcesGame");
     ListResourcesGame& resourceList = ResourceHolderBuilder::Build(world, resources, world.paths().assetsDir);
     TrackContent::BuildPools(world, world.paths().assetsDir);
@@ -106,6 +112,9 @@ void GameScenes::BuildLoadingScene(engine::World& world) {
     auto& loader = world.CreateObject("LoadDataGame").AddComponent<LoadDataGame>();
     loader.gameDatabase = &database;
     loader.listResources = &resources;
+    // The catalogue reads the hero and board tables, so it is built once they are loaded and
+    // before the profile, and kept for the main scene.
+    loader.afterTables = [](engine::World& w) { KeptCatalogue(w); };
 }
 
 void GameScenes::BuildMainGameScene(engine::World& world) {

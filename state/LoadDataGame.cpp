@@ -49,6 +49,7 @@ void LoadDataGame::Awake() {
     } else {
         engine::log::Error("loading scene has no GameDatabase: the tables stay empty");
     }
+    if (afterTables) afterTables(world());
     AllLanguages::Load(world().paths().assetsDir, Modules::coinBonusInvite);
     Modules::LoadDataSave();
     Modules::listResources = listResources;

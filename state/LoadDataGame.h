@@ -10,6 +10,8 @@
 
 #include "engine/core/World.h"
 
+#include <functional>
+
 namespace qv {
 
 class LoadDataGame final : public engine::ComponentOf<LoadDataGame> {
@@ -19,6 +21,9 @@ public:
 
     engine::Ref<engine::GameObject> listResources;
     engine::Ref<GameDatabase> gameDatabase;
+    // Builds what needs the loaded tables and must exist before the profile is read (the hero
+    // catalogue); the scene builder sets it.
+    std::function<void(engine::World&)> afterTables;
 
     void DeclareRefs(engine::RefVisitor& v) override { v(listResources, gameDatabase); }
 

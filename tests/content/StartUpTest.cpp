@@ -2,6 +2,8 @@
 #include "content/GameScenes.h"
 
 #include "run/CreatePoolTerrains.h"
+#include "online/FirebaseManager.h"
+#include "online/ServerSaveData.h"
 #include "run/ListCharacterUse.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
@@ -38,6 +40,12 @@ TEST_F(StartUpTest, LaunchRunsTheStartUpAndReachesTheMainSceneOnceThePoolIsBuilt
     ASSERT_NE(Modules::playFabManager, nullptr);
     ASSERT_TRUE(Modules::poolTerrains);
     EXPECT_TRUE(Modules::listResources);
+    // Made with the tables, before the profile, and kept for the main scene.
+    const ListCharacterUse* catalogue = world.FindObjectOfType<ListCharacterUse>(true);
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_FALSE(catalogue->characterCloths.empty());
+    EXPECT_NE(ServerSaveData::Instance(), nullptr);
+    EXPECT_NE(FirebaseManager::Instance(), nullptr);
 
     // 1 s before the build starts, one instance per physics step, polls every 0.02 s: give it the
     // whole pool's worth of frames plus slack, and stop as soon as the scene changed.
@@ -52,7 +60,9 @@ TEST_F(StartUpTest, LaunchRunsTheStartUpAndReachesTheMainSceneOnceThePoolIsBuilt
     EXPECT_TRUE(Modules::listResources);
     sandbox.Driver().StepFrame();  // the main scene's Starts
     EXPECT_TRUE(Modules::terrainController);
-    EXPECT_NE(world.FindObjectOfType<ListCharacterUse>(true), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<ListCharacterUse>(true), catalogue) << "the catalogue is built once";
+    EXPECT_NE(ServerSaveData::Instance(), nullptr);
+    EXPECT_NE(FirebaseManager::Instance(), nullptr);
     EXPECT_FALSE(log.Contains("no hero model"));
 }
 
