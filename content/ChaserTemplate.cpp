@@ -15,11 +15,6 @@ namespace qv {
 
 namespace {
 
-EnemyController::Clip FirstClip(const std::map<std::string, ClipTable::Clips, std::less<>>& table, const char* field) {
-    const auto found = table.find(field);
-    return found != table.end() && !found->second.empty() ? found->second.front() : nullptr;
-}
-
 void AddModel(engine::World& world, engine::GameObject& root, const glm::vec3& size, const glm::vec3& colour) {
     engine::GameObject& model = world.CreateObject("EnemyModel", &root.transform());
     model.transform().SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
@@ -50,14 +45,14 @@ engine::GameObject& ChaserTemplate::Build(engine::World& world, engine::Transfor
     auto& player = root.AddComponent<engine::Animation>();
     auto& chaser = root.AddComponent<EnemyController>();
     chaser.aniEnemy = player;
-    chaser.aniRun = FirstClip(clips, "aniRun");
-    chaser.aniJump = FirstClip(clips, "aniJump");
-    chaser.aniFall = FirstClip(clips, "aniFall");
-    chaser.aniStan = FirstClip(clips, "aniStan");
-    chaser.aniAttack = FirstClip(clips, "aniAttack");
-    chaser.aniIdleStart = FirstClip(clips, "aniIdleStart");
-    chaser.aniLeftGrab = FirstClip(clips, "aniLeftGrab");
-    chaser.aniRightGrab = FirstClip(clips, "aniRightGrab");
+    chaser.aniRun = ClipTable::First(clips, "aniRun");
+    chaser.aniJump = ClipTable::First(clips, "aniJump");
+    chaser.aniFall = ClipTable::First(clips, "aniFall");
+    chaser.aniStan = ClipTable::First(clips, "aniStan");
+    chaser.aniAttack = ClipTable::First(clips, "aniAttack");
+    chaser.aniIdleStart = ClipTable::First(clips, "aniIdleStart");
+    chaser.aniLeftGrab = ClipTable::First(clips, "aniLeftGrab");
+    chaser.aniRightGrab = ClipTable::First(clips, "aniRightGrab");
     for (const auto& clip : {chaser.aniRun, chaser.aniJump, chaser.aniFall, chaser.aniStan, chaser.aniAttack,
                              chaser.aniIdleStart, chaser.aniLeftGrab, chaser.aniRightGrab}) {
         if (clip) player.AddClip(clip);

@@ -8,8 +8,8 @@
 
 namespace qv {
 
-std::map<std::string, ClipTable::Clips, std::less<>> ClipTable::Load(const engine::World& world, std::string_view className) {
-    std::map<std::string, Clips, std::less<>> table;
+ClipTable::Table ClipTable::Load(const engine::World& world, std::string_view className) {
+    Table table;
     const auto path = world.paths().assetsDir / "animation" / "hero_clips.json";
     std::ifstream in(path);
     const nlohmann::json document = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
@@ -37,6 +37,11 @@ std::map<std::string, ClipTable::Clips, std::less<>> ClipTable::Load(const engin
         }
     }
     return table;
+}
+
+std::shared_ptr<const engine::AnimationClip> ClipTable::First(const Table& table, const std::string_view field) {
+    const auto found = table.find(field);
+    return found != table.end() && !found->second.empty() ? found->second.front() : nullptr;
 }
 
 }  // namespace qv

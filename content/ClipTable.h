@@ -18,8 +18,11 @@ namespace qv {
 class ClipTable final {
 public:
     using Clips = std::vector<std::shared_ptr<const engine::AnimationClip>>;
+    using Table = std::map<std::string, Clips, std::less<>>;
 
-    static std::map<std::string, Clips, std::less<>> Load(const engine::World& world, std::string_view className);
+    static Table Load(const engine::World& world, std::string_view className);
+    // The first clip of a field, for fields that hold one clip; null when the field has none.
+    static std::shared_ptr<const engine::AnimationClip> First(const Table& table, std::string_view field);
 };
 
 }  // namespace qv

@@ -155,9 +155,9 @@ HeroSetup HeroSetup::Load(const engine::World& world) {
 void HeroSetup::ApplyTo(HeroController& hero) const {
     engine::Animation* player = hero.aniHero.Get();
     for (const SingleField& single : kSingleFields) {
-        const auto found = clips.find(single.name);
-        if (found == clips.end() || found->second.empty()) continue;
-        hero.*single.field = found->second.front();
+        Clip clip = ClipTable::First(clips, single.name);
+        if (!clip) continue;
+        hero.*single.field = std::move(clip);
         AddToPlayer(player, hero.*single.field);
     }
     for (const ListField& list : kListFields) {

@@ -23,10 +23,10 @@ public:
     void ApplyTo(HeroController& hero) const;
 
 private:
-    HeroSetup(std::map<std::string, ClipTable::Clips, std::less<>> table, TuningBlock values)
+    HeroSetup(ClipTable::Table table, TuningBlock values)
         : clips(std::move(table)), tuning(std::move(values)) {}
 
-    std::map<std::string, ClipTable::Clips, std::less<>> clips;
+    ClipTable::Table clips;
     TuningBlock tuning;
 };
 

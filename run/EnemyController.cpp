@@ -76,22 +76,12 @@ void EnemyController::CallAniNew(const Clip& clip, StatusHero typeAni, bool loop
     float speed = numEditSpeed * speedMore + speedAdd;
     if (maxSpeed != kNoSpeedCap && speed > maxSpeed) speed = maxSpeed;
     mesRunAniNow = typeAni;
-    engine::Animation& player = *aniEnemy;
-    const std::string& name = clip->name();
-    if (!player.HasClip(name)) player.AddClip(clip);
-    player.SetSpeed(name, speed);
-    player.SetTime(name, 0.0f);
-    player.SetWrapMode(name, loopAni ? engine::WrapMode::Loop : engine::WrapMode::Once);
-    player.Play(name);
+    aniEnemy->PlayClip(clip, speed, true, loopAni ? engine::WrapMode::Loop : engine::WrapMode::Once);
 }
 
 float EnemyController::CallAniMenu(const Clip& clip, float speedAni) {
     if (!aniEnemy || !clip || speedAni <= 0.0f) return 0.0f;
-    engine::Animation& player = *aniEnemy;
-    const std::string& name = clip->name();
-    if (!player.HasClip(name)) player.AddClip(clip);
-    player.SetSpeed(name, speedAni);
-    player.Play(name);
+    aniEnemy->PlayClip(clip, speedAni, false);
     return clip->length() / speedAni;
 }
 

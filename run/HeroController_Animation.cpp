@@ -21,23 +21,14 @@ void HeroController::CallAniNew(const Clip& aniClip, const TypeAniRun typeAni, c
     mesAniRunNow = typeAni;
     float speed = numSpeedAni * speedMore + speedAdd;
     if (maxSpeed != kNoSpeedCap && speed > maxSpeed) speed = maxSpeed;
-    const std::string& name = aniClip->name();
-    if (!player->HasClip(name)) player->AddClip(aniClip);
-    player->SetSpeed(name, speed);
-    player->SetWrapMode(name, loopAni ? engine::WrapMode::Loop : engine::WrapMode::Once);
-    player->SetTime(name, 0.0f);
-    player->Play(name);
+    player->PlayClip(aniClip, speed, true, loopAni ? engine::WrapMode::Loop : engine::WrapMode::Once);
 }
 
 float HeroController::CallAniMenu(const Clip& aniClip, const float speedAni, const bool loopAni) {
     engine::Animation* player = aniHero.Get();
     if (!player || !aniClip || speedAni <= 0.0f) return 0.0f;
-    const std::string& name = aniClip->name();
-    if (!player->HasClip(name)) player->AddClip(aniClip);
-    player->SetSpeed(name, speedAni);
-    player->SetWrapMode(name, loopAni ? engine::WrapMode::Loop : engine::WrapMode::Once);
-    player->Play(name);
-    return player->length(name) / speedAni;
+    player->PlayClip(aniClip, speedAni, false, loopAni ? engine::WrapMode::Loop : engine::WrapMode::Once);
+    return player->length(aniClip->name()) / speedAni;
 }
 
 bool HeroController::CheckAniRunBasic() const {

@@ -40,6 +40,17 @@ Animation::ClipState* Animation::FindOrWarn(std::string_view name) {
     return const_cast<ClipState*>(std::as_const(*this).FindOrWarn(name));
 }
 
+void Animation::PlayClip(const std::shared_ptr<const AnimationClip>& clip, const float speed, const bool rewind,
+                         const std::optional<WrapMode> wrap) {
+    if (!clip) return;
+    const std::string& name = clip->name();
+    if (!HasClip(name)) AddClip(clip);
+    SetSpeed(name, speed);
+    if (wrap) SetWrapMode(name, *wrap);
+    if (rewind) SetTime(name, 0.0f);
+    Play(name);
+}
+
 bool Animation::Play(std::string_view name) {
     ClipState* target = FindOrWarn(name);
     if (!target) return false;

@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     // Plays the named clip and stops every other one (their times go back to 0). A clip already
     // playing goes on; a stopped one starts from its time. False when there is no such clip.
     bool Play(std::string_view name);
+    // Plays a clip the caller holds (added on first use) at `speed`: from its start when
+    // `rewind`, else from where it stands; `wrap` replaces its wrap mode when given.
+    void PlayClip(const std::shared_ptr<const AnimationClip>& clip, float speed, bool rewind,
+                  std::optional<WrapMode> wrap = std::nullopt);
     void Stop();
     void Stop(std::string_view name);
 
