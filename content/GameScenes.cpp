@@ -121,9 +121,8 @@ void GameScenes::BuildMainGameScene(engine::World& world) {
     // First, so that the catalogue's Start hands the hero lists to Modules before the page's
     // Start makes the hero.
     const ListCharacterUse* catalogue = KeptCatalogue(world);
-    engine::GameObject& mainRoot = world.CreateObject("MainGame");
-    engine::GameObject& content = world.CreateObject("CamContent", &mainRoot.transform());
-    CameraController& camera = CameraRig::Build(world, &content.transform());
+    CameraController& camera = BuildMainRoot(world);
+    engine::GameObject& mainRoot = camera.transform().root().gameObject();
     engine::GameObject& mainCamera = camera.gameObject();
     TerrainController& terrain = TrackContent::AddToMainScene(world, mainCamera, world.paths().assetsDir);
     engine::GameObject& chaser = ChaserTemplate::Build(world, &mainRoot.transform());
@@ -139,6 +138,12 @@ void GameScenes::BuildMainGameScene(engine::World& world) {
     page.cameraController = &camera;
     page.createEnemyLeft = &chaser;
     MainGameHud::Build(world, mainRoot, page, catalogue ? &catalogue->gameObject() : nullptr);
+}
+
+CameraController& GameScenes::BuildMainRoot(engine::World& world) {
+    engine::GameObject& mainRoot = world.CreateObject("MainGame");
+    engine::GameObject& content = world.CreateObject("CamContent", &mainRoot.transform());
+    return CameraRig::Build(world, &content.transform());
 }
 
 void GameScenes::Register(engine::World& world) {

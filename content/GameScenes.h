@@ -17,6 +17,8 @@
 
 namespace qv {
 
+class CameraController;
+
 class GameScenes final {
 public:
     static constexpr const char* kLoadingScene = "Loading";
@@ -24,6 +26,10 @@ public:
 
     static void BuildLoadingScene(engine::World& world);
     static void BuildMainGameScene(engine::World& world);
+    // The main-page root of that scene as a root object: "MainGame", its child "CamContent" and
+    // the camera rig under it; returns the main camera's follow camera, whose object is the one
+    // that carries the main page.
+    static CameraController& BuildMainRoot(engine::World& world);
     // Registers both scenes (the assets folder is the world's).
     static void Register(engine::World& world);
     // The executable's start-up: platform on the world's data folder, scenes, then "Loading".

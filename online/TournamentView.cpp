@@ -17,14 +17,12 @@ void ShowMainGame() {
 
 }  // namespace
 
-PageMainGame* TournamentView::MainPage() { return PageMainGame::FindRunPage(); }
-
 void TournamentView::OnClickEnterForest(const bool tryHero) {
     gameObject().SetActive(false);
     ShowMainGame();
     Modules::gameType = GameType::Rank;
     if (CurvedController* curved = CurvedController::Instance()) curved->SetForestCurved();
-    PageMainGame* page = MainPage();
+    PageMainGame* page = PageMainGame::FindRunPage();
     if (page && !tryHero) page->ResetGame(false, 0);
     if (page) {
         if (TerrainController* terrain = page->terrainController.Get()) terrain->EnterForest();
@@ -49,7 +47,7 @@ void TournamentView::OnClickBack() {
     ShowMainGame();
     if (Modules::statusGame != StatusGame::over) return;
     if (CurvedController* curved = CurvedController::Instance()) curved->ResetCurved();
-    if (PageMainGame* page = MainPage()) page->ResetGame(true, 0);
+    if (PageMainGame* page = PageMainGame::FindRunPage()) page->ResetGame(true, 0);
 }
 
 }  // namespace qv

@@ -7,8 +7,6 @@
 
 namespace qv {
 
-class PageMainGame;
-
 class TournamentView final : public engine::ComponentOf<TournamentView> {
 public:
     // Starts a ranked run: page hidden, main page shown, gameType Rank, forest bend, main page
@@ -19,10 +17,6 @@ public:
     // Back to the main page; after a game over also the main-road bend and the menu state with
     // the pop-up queue.
     void OnClickBack();
-
-private:
-    // The main page under the child "CamContent" of Modules::containMainGame, if any.
-    static PageMainGame* MainPage();
 };
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 
 #include "run/CameraController.h"
 #include "run/ShadowFixed.h"
-#include "state/Extend.h"
+#include "state/PageLookup.h"
 #include "state/GameHost.h"
 #include "state/Modules.h"
 
@@ -81,12 +81,7 @@ void HeroController::PlaceHero(const glm::vec3& position) { transform().SetPosit
 void HeroController::ReStart(const bool setHeroStatus) {
     if (onlyShowMenu > 0) return;
     lastTypeCollider = TypeCollider::top;
-    if (engine::GameObject* main = Modules::containMainGame.Get()) {
-        engine::Transform* camera = Extend::FindInAllChild(main->transform(), "MainCamera");
-        if (auto* follow = camera ? camera->gameObject().GetComponent<CameraController>() : nullptr) {
-            follow->ResetTimeFollow();
-        }
-    }
+    if (auto* follow = PageLookup::InMainCamera<CameraController>(Modules::containMainGame)) follow->ResetTimeFollow();
     ResetStatus();
     ResetDown(false, false);
     numberLaneOld = 0;

@@ -52,15 +52,8 @@ engine::Sprite IconItem(const std::size_t index) {
     return index < Modules::listIconItem.size() ? Modules::listIconItem[index] : engine::Sprite{};
 }
 
-// The main page under "CamContent" of the main page root, else the one beside the camera.
-PageMainGame* MainPage() {
-    if (PageMainGame* page = PageMainGame::FindRunPage()) return page;
-    CameraController* camera = Modules::cameraController.Get();
-    return camera ? camera->gameObject().GetComponent<PageMainGame>() : nullptr;
-}
-
 TerrainController* MainTerrain() {
-    if (PageMainGame* page = MainPage()) {
+    if (PageMainGame* page = PageMainGame::FindRunPage()) {
         if (TerrainController* terrain = page->terrainController.Get()) return terrain;
     }
     return Modules::terrainController.Get();
@@ -272,7 +265,7 @@ void HeroController::CheckEffectBonusDone() {
     SetAniFalling();
     SetRigibodyNormal();
     AddForceHero(kFallPush);
-    PageMainGame* page = MainPage();
+    PageMainGame* page = PageMainGame::FindRunPage();
     if (Modules::distanceEnemy <= 1) {
         engine::GameObject* chaserObject = page ? page->createEnemyLeft.Get() : nullptr;
         if (auto* chaser = chaserObject ? chaserObject->GetComponent<EnemyController>() : nullptr) chaser->ShowMesh();
@@ -475,7 +468,7 @@ void PassSceneGate(HeroController& hero, engine::GameObject& gate) {
 void PassPitGate(HeroController& hero) {
     const glm::vec3 at = hero.transform().position();
     hero.PlaceHero(glm::vec3(at.x, kPitGateHeight, at.z));
-    PageMainGame* page = MainPage();
+    PageMainGame* page = PageMainGame::FindRunPage();
     if (!page) {
         engine::log::Warn("a pit gate was passed without the main page: the run stays on its road");
         return;

@@ -433,9 +433,7 @@ bool HeroController::ResetDown(const bool addFore, const bool checkDown) {
 
 void HeroController::RemoveGuide() {
     if (engine::GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(false);
-    engine::GameObject* main = Modules::containMainGame.Get();
-    engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    if (auto* page = content ? content->gameObject().GetComponent<PageMainGame>() : nullptr) page->ShowMissionsChallenge();
+    if (PageMainGame* page = PageMainGame::FindRunPage()) page->ShowMissionsChallenge();
 }
 
 }  // namespace qv

@@ -157,8 +157,8 @@ public:
     void ResetRunSteps(int useHero);
     // The banner of the next player to pass leaves (trigger "Out").
     void HideHighScoreBanner();
-    // The run page: the PageMainGame below the child "CamContent" of Modules::containMainGame;
-    // null without one.
+    // The run page: the PageMainGame on the main camera below the child "CamContent" of
+    // Modules::containMainGame (PageLookup); null without one.
     static PageMainGame* FindRunPage();
 
     void DeclareSceneRefs(engine::RefVisitor& v) {

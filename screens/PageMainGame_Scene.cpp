@@ -2,6 +2,7 @@
 
 #include "run/ChangeHeightFog.h"
 #include "state/Modules.h"
+#include "state/PageLookup.h"
 
 namespace qv {
 
@@ -42,9 +43,7 @@ void PageMainGame::ResetRunSteps(const int useHero) {
 }
 
 PageMainGame* PageMainGame::FindRunPage() {
-    engine::GameObject* main = Modules::containMainGame.Get();
-    engine::Transform* content = main ? main->transform().Find("CamContent") : nullptr;
-    return content ? content->gameObject().GetComponentInChildren<PageMainGame>(true) : nullptr;
+    return PageLookup::InCamContent<PageMainGame>(Modules::containMainGame);
 }
 
 void PageMainGame::HideHighScoreBanner() {

@@ -15,6 +15,7 @@
 #include "screens/GameOverManager.h"
 #include "screens/PageMainGame.h"
 #include "state/GameHost.h"
+#include "state/PageLookup.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -44,8 +45,6 @@ void ShowPage(const engine::Ref<engine::GameObject>& page) {
     if (engine::GameObject* o = page.Get()) o->SetActive(true);
     Hide(Modules::containMainGame);
 }
-
-PageMainGame* RunPage() { return PageMainGame::FindRunPage(); }
 
 HeroController* Hero() {
     engine::GameObject* hero = Modules::mainCharacter.Get();
@@ -83,7 +82,7 @@ void DestroyChildren(const engine::Ref<engine::GameObject>& container) {
 void RevivePitFall(HeroController& hero) {
     const glm::vec3 at = hero.transform().position();
     hero.transform().SetPosition(glm::vec3(at.x, kPitRevivalHeight, at.z));
-    PageMainGame* page = RunPage();
+    PageMainGame* page = PageMainGame::FindRunPage();
     TerrainController* terrain = page ? page->terrainController.Get() : nullptr;
     if (!terrain || terrain->listShowTerrain.empty() || !terrain->listShowTerrain.front()) return;
     if (TerrainInformation* first = TerrainController::Info(*terrain->listShowTerrain.front())) {
@@ -177,7 +176,7 @@ void Modules::Reborn() {
             ClearTrackAround(hero->transform().position(), rangeReborn * speedGame);
         }
     }
-    if (PageMainGame* page = RunPage()) {
+    if (PageMainGame* page = PageMainGame::FindRunPage()) {
         engine::GameObject* chaserObject = page->createEnemyLeft.Get();
         if (auto* chaser = chaserObject ? chaserObject->GetComponent<EnemyController>() : nullptr) chaser->ReStart(false);
     }
@@ -220,9 +219,7 @@ void Modules::HandleGameOver() {
         }
     }
     ShowPage(containHighScore);
-    engine::GameObject* page = containHighScore.Get();
-    engine::Transform* camera = page ? page->transform().Find("MainCamera") : nullptr;
-    if (auto* highScore = camera ? camera->gameObject().GetComponent<PageHighScore>() : nullptr) highScore->CallStart();
+    if (auto* highScore = PageLookup::InMainCamera<PageHighScore>(containHighScore)) highScore->CallStart();
 }
 
 void Modules::ShowBonusFirst() {
@@ -295,7 +292,7 @@ int Modules::SecondsToTimePerFrame(const int seconds) {
 void Modules::UpdateValueSensitivity() {
     const float change = ((50.0f - static_cast<float>(valueSensitivity)) / 10.0f) * 2.0f;
     const int a = engine::mathf::RoundToInt(change);
-    if (PageMainGame* page = RunPage()) {
+    if (PageMainGame* page = PageMainGame::FindRunPage()) {
         page->minSwipeDistX = page->originSwipeDistX + static_cast<float>(a);
         page->minSwipeDistY = page->originSwipeDistY + static_cast<float>(a);
     }

@@ -8,7 +8,7 @@
 #include "screens/PageMainGame.h"
 #include "screens/TopMenuPannel.h"
 #include "state/AllLanguages.h"
-#include "state/Extend.h"
+#include "state/PageLookup.h"
 #include "state/SaveLoadData.h"
 
 #include "engine/json/Json.h"
@@ -28,15 +28,9 @@ void MarkCloud(const std::string& group) {
     if (ServerSaveData* cloud = ServerSaveData::Instance()) cloud->RegisterSaveKey(group);
 }
 
-// The component on the direct child `childName` of `root`, when the root is set and shown.
-template <class T>
-T* ShownPageComponent(const engine::Ref<engine::GameObject>& root, std::string_view childName) {
-    if (!root || !root->activeInHierarchy()) return nullptr;
-    engine::Transform* child = root->transform().Find(childName);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
+TopMenuPannel* ShownTopMenu() {
+    return PageLookup::InTopMenuCamera<TopMenuPannel>(Modules::containTopMenu, PageLookup::Shown::only);
 }
-
-TopMenuPannel* ShownTopMenu() { return ShownPageComponent<TopMenuPannel>(Modules::containTopMenu, "ContainTopMenuCamera"); }
 
 template <class T>
 std::string Joined(const std::vector<T>& items) {
@@ -65,7 +59,7 @@ std::int64_t Thousandths(float value) {
 void Modules::SaveCoin() {
     Save("SaveCoin", totalCoin);
     if (TopMenuPannel* top = ShownTopMenu()) top->SetCoin();
-    if (auto* shop = ShownPageComponent<PageShopItems>(containShopItem, "MainCamera")) shop->RefreshRed();
+    if (auto* shop = PageLookup::InMainCamera<PageShopItems>(containShopItem, PageLookup::Shown::only)) shop->RefreshRed();
     MarkCloud("Coins");
 }
 
@@ -78,11 +72,7 @@ void Modules::SaveKey() {
 void Modules::SaveSkis() {
     Save("SaveSkis", totalSkis);
     if (TopMenuPannel* top = ShownTopMenu()) top->SetSkis();
-    if (containMainGame && containMainGame->activeInHierarchy()) {
-        if (engine::Transform* camera = Extend::FindInAllChild(containMainGame->transform(), "MainCamera")) {
-            if (auto* page = camera->gameObject().GetComponent<PageMainGame>()) page->AddSkis();
-        }
-    }
+    if (auto* page = PageLookup::InMainCamera<PageMainGame>(containMainGame, PageLookup::Shown::only)) page->AddSkis();
     MarkCloud("SkisCount");
 }
 

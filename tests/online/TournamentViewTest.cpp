@@ -5,35 +5,31 @@
 #include "screens/PageMainGame.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/MainGameScene.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/render/CurvedWorldController.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <filesystem>
 
 namespace qv {
 namespace {
 
-// The tournament page and the main page as the main scene lays them out: the page under
-// "CamContent" of the main page root, its track, menu layer and animator, the top bar and the
-// curved world.
+// The tournament page and the main page as the main scene lays them out: the page on the main
+// camera below "CamContent" of the main page root, with the camera's animator, its track and menu
+// layer, the top bar and the curved world.
 class TournamentViewTest : public test::GameTest {
 protected:
     void SetUp() override {
         engine::World& world = sandbox.World();
-        Modules::containMainGame = &world.CreateObject("MainGame");
-        engine::GameObject& content = world.CreateObject("CamContent", &Modules::containMainGame->transform());
-        page = &content.AddComponent<PageMainGame>();
-        auto controller = std::make_shared<engine::AnimatorController>("Page");
-        controller->AddState("Menu", nullptr);
-        for (const char* trigger : {"TriPlay", "TriReset"}) controller->AddTransition("Menu", "Menu", {.trigger = trigger});
-        animator = &content.AddComponent<engine::Animator>(controller);
+        page = &test::MainGameScene::BuildMainRoot(world, std::filesystem::path(QV_SOURCE_DIR) / "assets");
+        animator = page->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
         terrain = &world.CreateObject("Terrain").AddComponent<TerrainController>();
         page->terrainController = terrain;
-        page->containUIMenu = &world.CreateObject("UIMenu", &content.transform());
+        page->containUIMenu = &world.CreateObject("UIMenu", &Modules::containMainGame->transform());
         Modules::containTopMenu = &world.CreateObject("TopMenu");
         engine::GameObject& curvedObject = world.CreateObject("Curved");
         bend = &curvedObject.AddComponent<engine::CurvedWorldController>();

@@ -14,6 +14,7 @@
 #include "state/GameDatabase.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/MainGameScene.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -48,8 +49,8 @@ protected:
     }
 };
 
-// A page under "CamContent" with its camera and chaser, which makes the running hero from the real
-// catalogue template (its clips and tuning authored), and small stand-ins for the HUD objects.
+// The main-page root as the scene has it, with the chaser; the page makes the running hero from the
+// real catalogue template (its clips and tuning authored). Small stand-ins for the HUD objects.
 class HeroContactsTest : public test::GameTest {
 protected:
     void SetUp() override {
@@ -59,13 +60,8 @@ protected:
         CharacterCatalogue::Build(w);
         Driver().StepFrame();  // the catalogue publishes its lists
 
-        engine::GameObject& main = w.CreateObject("ContainMainGame");
-        engine::GameObject& content = w.CreateObject("CamContent", &main.transform());
-        page = &content.AddComponent<PageMainGame>();
-        camera = &w.CreateObject("MainCamera", &content.transform()).AddComponent<CameraController>();
-        page->cameraController = camera;
-        M::containMainGame = main;
-        M::cameraController = camera;
+        page = &test::MainGameScene::BuildMainRoot(w, w.paths().assetsDir);
+        camera = page->cameraController.Get();
 
         engine::GameObject& chaserObject = w.CreateObject("Chaser");
         chaser = &chaserObject.AddComponent<EnemyController>();

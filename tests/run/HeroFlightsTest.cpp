@@ -10,6 +10,7 @@
 #include "screens/PanelShowUseItem.h"
 
 #include "tests/run/TrackFixture.h"
+#include "tests/support/game/MainGameScene.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,9 +58,9 @@ protected:
         terrain->ResetTerrain();
         engine::World& w = World();
         // The page first: its start puts the game in its menu state with a hero of its own.
-        M::containMainGame = &w.CreateObject("MainRoot");
-        page = &w.CreateObject("CamContent", &M::containMainGame->transform()).AddComponent<PageMainGame>();
+        page = &test::MainGameScene::BuildMainRoot(w, std::filesystem::path(QV_SOURCE_DIR) / "assets");
         page->terrainController = terrain;
+        camera = page->cameraController.Get();
         Driver().StepFrame();
 
         heroObject = &w.CreateObject("Hero");
@@ -98,9 +100,6 @@ protected:
             air->listCoins.emplace_back(coin);
         }
         M::poolOthers = air->gameObject();
-
-        camera = &w.CreateObject("Camera").AddComponent<CameraController>();
-        M::cameraController = camera;
 
         chaserObject = &w.CreateObject("Chaser");
         chaserObject->AddComponent<EnemyController>();

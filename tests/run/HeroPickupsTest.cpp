@@ -14,6 +14,7 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/MainGameScene.h"
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
@@ -68,10 +69,8 @@ protected:
         engine::GameObject& notices = world.CreateObject("ContainNotice");
         notice = &notices.AddComponent<NoticeController>();
         M::containNotice = notices;
-        engine::GameObject& main = world.CreateObject("ContainMainGame");
-        page = &world.CreateObject("CamContent", &main.transform()).AddComponent<PageMainGame>();
+        page = &test::MainGameScene::BuildMainRoot(world, world.paths().assetsDir);
         page->SetEnabled(false);  // only its HUD operations: its start would rebuild the hero
-        M::containMainGame = main;
         missions = &world.CreateObject("MissionManager").AddComponent<MissionManager>();
         engine::GameObject& pool = world.CreateObject("PoolOthers");
         pool.AddComponent<HighItemsController>();

@@ -8,12 +8,14 @@
 #include "state/SaveLoadData.h"
 #include "state/TypeItems.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/MainGameScene.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -204,8 +206,7 @@ TEST_F(PresentationHelpersTest, BoxAwardsRoundCoinsToEvenHundredsAndKeepCaps) {
 }
 
 TEST_F(PresentationHelpersTest, AHeadStartAwardRebuildsTheConsumableButtons) {
-    Modules::containMainGame = &Make("MainGame");
-    auto& page = Make("CamContent", Modules::containMainGame.Get()).AddComponent<PageMainGame>();
+    auto& page = test::MainGameScene::BuildMainRoot(World(), std::filesystem::path(QV_SOURCE_DIR) / "assets");
     engine::GameObject& buttonTemplate = MakeCardTemplate("ButtonBuy");
     buttonTemplate.AddComponent<ButtonItemBuy>();
     page.panelShowBuyItems = &buttonTemplate;

@@ -5,8 +5,11 @@
 #include "state/SaveLoadData.h"
 
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/MainGameScene.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace qv;
 using M = qv::Modules;
@@ -130,10 +133,7 @@ TEST_F(RunLifeStateTest, TheInterstitialCounterStepsCyclically) {
 
 TEST_F(RunLifeStateTest, SensitivityShiftsTheSwipeDistancesOfTheRunPage) {
     auto& world = sandbox.World();
-    engine::GameObject& main = world.CreateObject("MainGame");
-    engine::GameObject& content = world.CreateObject("CamContent", &main.transform());
-    auto& page = world.CreateObject("MainCamera", &content.transform()).AddComponent<PageMainGame>();
-    M::containMainGame = &main;
+    auto& page = test::MainGameScene::BuildMainRoot(world, std::filesystem::path(QV_SOURCE_DIR) / "assets");
     page.originSwipeDistX = 30.0f;
     page.originSwipeDistY = 20.0f;
     // a = round(((50 - v) / 10) * 2), halves to even.

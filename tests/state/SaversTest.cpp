@@ -6,11 +6,13 @@
 #include "screens/TopMenuPannel.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/MainGameScene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,12 +164,10 @@ TEST_F(SaversTest, SaversRefreshOnlyThePagesOnScreen) {
     auto& top = world.CreateObject("ContainTopMenuCamera", &topRoot.transform()).AddComponent<TopMenuPannel>();
     engine::GameObject& shopRoot = world.CreateObject("ContainShopItem");
     auto& shop = world.CreateObject("MainCamera", &shopRoot.transform()).AddComponent<PageShopItems>();
-    engine::GameObject& mainRoot = world.CreateObject("ContainMainGame");
-    engine::GameObject& content = world.CreateObject("CamContent", &mainRoot.transform());
-    auto& page = world.CreateObject("MainCamera", &content.transform()).AddComponent<PageMainGame>();
+    auto& page = test::MainGameScene::BuildMainRoot(world, std::filesystem::path(QV_SOURCE_DIR) / "assets");
+    engine::GameObject& mainRoot = *Modules::containMainGame;
     Modules::containTopMenu = &topRoot;
     Modules::containShopItem = &shopRoot;
-    Modules::containMainGame = &mainRoot;
 
     Modules::totalCoin = 1200;
     Modules::totalSkis = 8;

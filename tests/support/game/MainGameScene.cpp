@@ -2,6 +2,7 @@
 
 #include "content/GameScenes.h"
 #include "content/TrackContent.h"
+#include "run/CameraController.h"
 #include "run/CreatePoolTerrains.h"
 #include "run/EnemyController.h"
 #include "run/HeroController.h"
@@ -34,6 +35,16 @@ PageMainGame* MainGameScene::Build(FrameDriver& driver, const std::filesystem::p
         problem = "the main scene has no page, hero or track";
         return nullptr;
     }
+    return page;
+}
+
+PageMainGame& MainGameScene::BuildMainRoot(engine::World& world, const std::filesystem::path& assetsDir) {
+    world.paths().assetsDir = assetsDir;
+    CameraController& camera = GameScenes::BuildMainRoot(world);
+    auto& page = camera.gameObject().AddComponent<PageMainGame>();
+    page.cameraController = &camera;
+    Modules::containMainGame = camera.transform().root().gameObject();
+    Modules::cameraController = &camera;
     return page;
 }
 

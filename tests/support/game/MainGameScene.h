@@ -3,6 +3,9 @@
 // segment and pickup pools built as the loading scene builds them, then the scene loaded and its
 // Starts run, so the track is laid, the hero made in the cloth in use and the HUD's references
 // handed to Modules. And the run start that the page's play button gives.
+//
+// For a fixture that needs only the main page in place, its root alone in the same shape: root
+// "MainGame", child "CamContent", the camera rig, and the page on the main camera "MainCamera".
 
 #include "tests/support/FrameDriver.h"
 
@@ -25,6 +28,12 @@ public:
     // What the page's play button does for the run: the run HUD in place of the menu, the game
     // in play, the hero and the chaser starting to run.
     static void StartRun(PageMainGame& page);
+
+    // The main-page root as the scene builds it (GameScenes::BuildMainRoot), with the page on the
+    // main camera and its follow camera set, handed to Modules (containMainGame, cameraController).
+    // No track, HUD or chaser: the fixture adds what it needs. The world reads the camera's tuning
+    // and animation from `assetsDir`.
+    static PageMainGame& BuildMainRoot(engine::World& world, const std::filesystem::path& assetsDir);
 };
 
 }  // namespace qv::test
