@@ -45,6 +45,9 @@ glm::vec4 Colour(const std::string& text) {
     return {1.0f, 0.0f, 1.0f, 1.0f};
 }
 
+// A worn item's part names its colour itself.
+glm::vec4 OwnColour(const AssetJson& part) { return Colour(Text(part, "colour")); }
+
 std::shared_ptr<engine::Material> FlatMaterial(const std::string& name, const glm::vec4& colour) {
     auto material = std::make_shared<engine::Material>(name);
     material->color = colour;
@@ -64,7 +67,8 @@ engine::GameObject& MeshPart(engine::World& world, engine::Transform& parent, co
 
 // The parts listed under "parts", each a flat-coloured shape; `colourOf` names their colours.
 template <class ColourOf>
-void AddParts(engine::World& world, engine::Transform& parent, const std::vector<AssetJson>& parts, ColourOf colourOf) {
+void AddParts(engine::World& world, engine::Transform& parent, const std::vector<AssetJson>& parts,
+              ColourOf colourOf) {
     int index = 0;
     for (const AssetJson& part : parts) {
         const std::string name = part.Get("name", "Part" + std::to_string(index), kOptional);
@@ -90,10 +94,10 @@ public:
           boardsData(AssetJson::Load(w.paths().assetsDir, "models/boards.json")),
           economy(AssetJson::Load(w.paths().assetsDir, "tuning/economy.json")),
           heroSetup(HeroSetup::Load(w)) {
-        for (const AssetJson& hero : characters.List("heroes", kOptional)) {
+        for (const AssetJson& hero : characters.List("heroes")) {
             bodyCodes.push_back(Text(hero, "codeBody"));
         }
-        for (const AssetJson& board : boardsData.List("boards", kOptional)) {
+        for (const AssetJson& board : boardsData.List("boards")) {
             boards.push_back({Text(board, "idSkis"), Colour(Text(board, "slab")), Colour(Text(board, "stripe"))});
         }
         slabMesh = engine::Mesh::Box(Vec3(boardsData.Object("slab", kOptional), "size", {0.9f, 0.12f, 2.4f}));
@@ -116,13 +120,13 @@ public:
 
 private:
     std::optional<AssetJson> FindHero(int heroType) const {
-        for (const AssetJson& hero : characters.List("heroes", kOptional)) {
+        for (const AssetJson& hero : characters.List("heroes")) {
             if (hero.Get("heroType", 0, kOptional) == heroType) return hero;
         }
         return std::nullopt;
     }
     std::optional<AssetJson> FindCloth(int clothId) const {
-        for (const AssetJson& cloth : characters.List("cloths", kOptional)) {
+        for (const AssetJson& cloth : characters.List("cloths")) {
             if (cloth.Get("id", 0, kOptional) == clothId) return cloth;
         }
         return std::nullopt;
@@ -145,13 +149,13 @@ private:
     }
 
     void BuildItems(CharacterCatalogue::Built& built) {
-        for (const AssetJson& item : itemsData.List("items", kOptional)) {
+        for (const AssetJson& item : itemsData.List("items")) {
             const std::string name = Text(item, "name");
             engine::GameObject& model = world.CreateObject(name, &templates->transform());
-            AddParts(world, model.transform(), item.List("parts", kOptional), [](const AssetJson& part) { return Colour(Text(part, "colour")); });
+            AddParts(world, model.transform(), item.List("parts", kOptional), OwnColour);
             for (const AssetJson& child : item.List("children", kOptional)) {
                 engine::GameObject& sub = world.CreateObject(Text(child, "name"), &model.transform());
-                AddParts(world, sub.transform(), child.List("parts", kOptional), [](const AssetJson& part) { return Colour(Text(part, "colour")); });
+                AddParts(world, sub.transform(), child.List("parts", kOptional), OwnColour);
                 sub.SetActive(child.Get("active", true, kOptional));
             }
             model.AddComponent<ItemAddHero>().setupItem = RecordsForEveryBody(item);
@@ -173,7 +177,7 @@ private:
     void BuildBoards(ListCharacterUse& list) {
         const AssetJson slab = boardsData.Object("slab", kOptional);
         const AssetJson stripe = boardsData.Object("stripe", kOptional);
-        for (const AssetJson& entry : economy.List("boards", kOptional)) {
+        for (const AssetJson& entry : economy.List("boards")) {
             const std::string code = Text(entry, "idSkis");
             const Board* look = FindBoard(code);
             if (!look) engine::log::Warn("board {} has no model colours in models/boards.json", code);
@@ -270,7 +274,7 @@ private:
 
     void BuildSkeleton(engine::GameObject& model, const AssetJson& hero, const AssetJson& colours) {
         std::map<std::string, engine::GameObject*> bones;
-        for (const AssetJson& bone : characters.List("bones", kOptional)) {
+        for (const AssetJson& bone : characters.List("bones")) {
             const auto parent = bones.find(Text(bone, "parent"));
             engine::Transform& under = parent != bones.end() ? parent->second->transform() : model.transform();
             engine::GameObject& created = world.CreateObject(Text(bone, "name"), &under);
@@ -278,7 +282,7 @@ private:
             bones[created.name()] = &created;
         }
         const std::string hair = hero.Get("hair", "box", kOptional);
-        for (const AssetJson& part : characters.List("parts", kOptional)) {
+        for (const AssetJson& part : characters.List("parts")) {
             const auto bone = bones.find(Text(part, "bone"));
             if (bone == bones.end()) {
                 engine::log::WarnOnce("body part " + Text(part, "name") + " names no bone of the skeleton");
