@@ -76,8 +76,8 @@ public:
     // The elements of the array at `path`, in order; none (with a warning, unless optional and
     // absent) when it is missing or not an array.
     std::vector<AssetJson> List(std::string_view path, Need need = Need::required) const;
-    // The members of this view when it is an object, in the file's order (nlohmann keeps keys
-    // sorted, so that is key order).
+    // The members of this view when it is an object, in key order (the parser keeps an object's
+    // keys sorted, not in the order the file writes them).
     std::vector<std::pair<std::string, AssetJson>> Members() const;
 
     bool IsObject() const { return node && node->is_object(); }
