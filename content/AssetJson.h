@@ -72,7 +72,7 @@ public:
     // The object at `path`; when it is missing or not an object, an empty view (reads give their
     // fallbacks quietly) and a warning that `fallbackUsed` is used.
     AssetJson Object(std::string_view path, Need need = Need::required,
-                     std::string_view fallbackUsed = "no values of its own") const;
+                     std::string_view fallbackUsed = "an empty block") const;
     // The elements of the array at `path`, in order; none (with a warning, unless optional and
     // absent) when it is missing or not an array.
     std::vector<AssetJson> List(std::string_view path, Need need = Need::required) const;

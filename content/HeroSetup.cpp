@@ -125,7 +125,7 @@ constexpr AssetRange kHeight{0.0, 1000.0};
 
 using Tuned = TuningTable<HeroController>;
 
-// numSpeedAct is not here: it is the class's fixed factor on every speed, and stays 2.
+// numSpeedAct is not here: it is the class's fixed factor on every speed, not a tuning value.
 const Tuned kTuning = {
         Tuned::Field("numSpeedAni", &HeroController::numSpeedAni, kSpeed),
         Tuned::Field("moveLeftRight", &HeroController::moveLeftRight, kHeight),
