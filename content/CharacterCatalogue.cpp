@@ -1,6 +1,9 @@
 #include "content/CharacterCatalogue.h"
 
+#include "content/AssetJson.h"
+#include "content/HexColour.h"
 #include "content/HeroSetup.h"
+#include "content/ShapeMesh.h"
 
 #include "run/ChangeMeshHoverboard.h"
 #include "run/CheckUseSkis.h"
@@ -17,71 +20,38 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qv {
 namespace {
 
-using nlohmann::json;
+using Need = AssetJson::Need;
+constexpr Need kOptional = Need::optional;
 
-json ReadAsset(const engine::World& world, const std::string& relative) {
-    const auto path = world.paths().assetsDir / relative;
-    std::ifstream in(path);
-    json document = in ? json::parse(in, nullptr, false) : json();
-    if (!document.is_object()) {
-        engine::log::Warn("model data {} is missing or not a JSON object", path.string());
-        return json::object();
-    }
-    return document;
+glm::vec3 Vec3(const AssetJson& node, const char* key, const glm::vec3& fallback) {
+    return node.Get(key, fallback, kOptional);
 }
 
-const json& ArrayAt(const json& document, const char* key) {
-    static const json empty = json::array();
-    const auto found = document.find(key);
-    return found != document.end() && found->is_array() ? *found : empty;
-}
-
-glm::vec3 Vec3(const json& node, const char* key, const glm::vec3& fallback) {
-    const auto found = node.find(key);
-    if (found == node.end() || !found->is_array() || found->size() != 3) return fallback;
-    for (const auto& v : *found) {
-        if (!v.is_number()) return fallback;
-    }
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
-}
-
-std::string Text(const json& node, const char* key) {
-    const auto found = node.find(key);
-    return found != node.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+std::string Text(const AssetJson& node, const char* key) { return node.Get(key, std::string(), kOptional); }
 
 // "#rrggbb" to an opaque colour; magenta, with a line in the log, for anything else.
 glm::vec4 Colour(const std::string& text) {
-    unsigned value = 0;
-    if (text.size() == 7 && text[0] == '#' && std::sscanf(text.c_str() + 1, "%6x", &value) == 1) {
-        return {((value >> 16) & 0xff) / 255.0f, ((value >> 8) & 0xff) / 255.0f, (value & 0xff) / 255.0f, 1.0f};
-    }
+    const auto colour = text.size() == 7 ? HexColour::Parse(text) : std::nullopt;
+    if (colour) return *colour;
     engine::log::WarnOnce("model colour \"" + text + "\" is not of the form #rrggbb");
     return {1.0f, 0.0f, 1.0f, 1.0f};
 }
+
+// A worn item's part names its colour itself.
+glm::vec4 OwnColour(const AssetJson& part) { return Colour(Text(part, "colour")); }
 
 std::shared_ptr<engine::Material> FlatMaterial(const std::string& name, const glm::vec4& colour) {
     auto material = std::make_shared<engine::Material>(name);
     material->color = colour;
     return material;
-}
-
-std::shared_ptr<const engine::Mesh> ShapeMesh(const std::string& shape, const glm::vec3& size) {
-    if (shape == "cylinder") return engine::Mesh::Cylinder(size.x * 0.5f, size.y);
-    if (shape == "sphere") return engine::Mesh::Sphere(size.x * 0.5f);
-    if (shape != "box") engine::log::WarnOnce("model shape \"" + shape + "\" is unknown; a box is used");
-    return engine::Mesh::Box(size);
 }
 
 engine::GameObject& MeshPart(engine::World& world, engine::Transform& parent, const std::string& name,
@@ -97,11 +67,12 @@ engine::GameObject& MeshPart(engine::World& world, engine::Transform& parent, co
 
 // The parts listed under "parts", each a flat-coloured shape; `colourOf` names their colours.
 template <class ColourOf>
-void AddParts(engine::World& world, engine::Transform& parent, const json& parts, ColourOf colourOf) {
+void AddParts(engine::World& world, engine::Transform& parent, const std::vector<AssetJson>& parts,
+              ColourOf colourOf) {
     int index = 0;
-    for (const json& part : parts) {
-        const std::string name = part.contains("name") ? Text(part, "name") : "Part" + std::to_string(index);
-        MeshPart(world, parent, name, ShapeMesh(Text(part, "shape"), Vec3(part, "size", glm::vec3(0.5f))),
+    for (const AssetJson& part : parts) {
+        const std::string name = part.Get("name", "Part" + std::to_string(index), kOptional);
+        MeshPart(world, parent, name, ShapeMesh::Sized(Text(part, "shape"), Vec3(part, "size", glm::vec3(0.5f))),
                  FlatMaterial(name, colourOf(part)), Vec3(part, "offset", glm::vec3(0.0f)));
         ++index;
     }
@@ -117,19 +88,19 @@ class Builder final {
 public:
     explicit Builder(engine::World& w)
         : world(w),
-          characters(ReadAsset(w, "models/characters.json")),
-          heroTemplate(ReadAsset(w, "models/hero_template.json")),
-          itemsData(ReadAsset(w, "models/items.json")),
-          boardsData(ReadAsset(w, "models/boards.json")),
-          economy(ReadAsset(w, "tuning/economy.json")),
+          characters(AssetJson::Load(w.paths().assetsDir, "models/characters.json")),
+          heroTemplate(AssetJson::Load(w.paths().assetsDir, "models/hero_template.json")),
+          itemsData(AssetJson::Load(w.paths().assetsDir, "models/items.json")),
+          boardsData(AssetJson::Load(w.paths().assetsDir, "models/boards.json")),
+          economy(AssetJson::Load(w.paths().assetsDir, "tuning/economy.json")),
           heroSetup(HeroSetup::Load(w)) {
-        for (const json& hero : ArrayAt(characters, "heroes")) {
+        for (const AssetJson& hero : characters.List("heroes")) {
             bodyCodes.push_back(Text(hero, "codeBody"));
         }
-        for (const json& board : ArrayAt(boardsData, "boards")) {
+        for (const AssetJson& board : boardsData.List("boards")) {
             boards.push_back({Text(board, "idSkis"), Colour(Text(board, "slab")), Colour(Text(board, "stripe"))});
         }
-        slabMesh = engine::Mesh::Box(Vec3(boardsData.value("slab", json::object()), "size", {0.9f, 0.12f, 2.4f}));
+        slabMesh = engine::Mesh::Box(Vec3(boardsData.Object("slab", kOptional), "size", {0.9f, 0.12f, 2.4f}));
     }
 
     CharacterCatalogue::Built Build() {
@@ -148,17 +119,17 @@ public:
     }
 
 private:
-    const json* FindHero(int heroType) const {
-        for (const json& hero : ArrayAt(characters, "heroes")) {
-            if (hero.value("heroType", 0) == heroType) return &hero;
+    std::optional<AssetJson> FindHero(int heroType) const {
+        for (const AssetJson& hero : characters.List("heroes")) {
+            if (hero.Get("heroType", 0, kOptional) == heroType) return hero;
         }
-        return nullptr;
+        return std::nullopt;
     }
-    const json* FindCloth(int clothId) const {
-        for (const json& cloth : ArrayAt(characters, "cloths")) {
-            if (cloth.value("id", 0) == clothId) return &cloth;
+    std::optional<AssetJson> FindCloth(int clothId) const {
+        for (const AssetJson& cloth : characters.List("cloths")) {
+            if (cloth.Get("id", 0, kOptional) == clothId) return cloth;
         }
-        return nullptr;
+        return std::nullopt;
     }
     const Board* FindBoard(const std::string& code) const {
         for (const Board& board : boards) {
@@ -168,7 +139,7 @@ private:
     }
 
     // One record per hero body code, all alike: the bodies share their skeleton.
-    std::vector<SetupItemBody> RecordsForEveryBody(const json& attach) const {
+    std::vector<SetupItemBody> RecordsForEveryBody(const AssetJson& attach) const {
         std::vector<SetupItemBody> records;
         for (const std::string& code : bodyCodes) {
             records.push_back({code, Text(attach, "bone"), Vec3(attach, "localPoint", glm::vec3(0.0f)),
@@ -178,14 +149,14 @@ private:
     }
 
     void BuildItems(CharacterCatalogue::Built& built) {
-        for (const json& item : ArrayAt(itemsData, "items")) {
+        for (const AssetJson& item : itemsData.List("items")) {
             const std::string name = Text(item, "name");
             engine::GameObject& model = world.CreateObject(name, &templates->transform());
-            AddParts(world, model.transform(), ArrayAt(item, "parts"), [](const json& part) { return Colour(Text(part, "colour")); });
-            for (const json& child : ArrayAt(item, "children")) {
+            AddParts(world, model.transform(), item.List("parts", kOptional), OwnColour);
+            for (const AssetJson& child : item.List("children", kOptional)) {
                 engine::GameObject& sub = world.CreateObject(Text(child, "name"), &model.transform());
-                AddParts(world, sub.transform(), ArrayAt(child, "parts"), [](const json& part) { return Colour(Text(part, "colour")); });
-                sub.SetActive(child.value("active", true));
+                AddParts(world, sub.transform(), child.List("parts", kOptional), OwnColour);
+                sub.SetActive(child.Get("active", true, kOptional));
             }
             model.AddComponent<ItemAddHero>().setupItem = RecordsForEveryBody(item);
             const std::string magnet = Text(item, "magnet");
@@ -204,9 +175,9 @@ private:
     }
 
     void BuildBoards(ListCharacterUse& list) {
-        const json slab = boardsData.value("slab", json::object());
-        const json stripe = boardsData.value("stripe", json::object());
-        for (const json& entry : ArrayAt(economy, "boards")) {
+        const AssetJson slab = boardsData.Object("slab", kOptional);
+        const AssetJson stripe = boardsData.Object("stripe", kOptional);
+        for (const AssetJson& entry : economy.List("boards")) {
             const std::string code = Text(entry, "idSkis");
             const Board* look = FindBoard(code);
             if (!look) engine::log::Warn("board {} has no model colours in models/boards.json", code);
@@ -222,20 +193,20 @@ private:
 
             auto& skis = board.AddComponent<SkisController>();
             skis.idSkis = code;
-            skis.costSkis = entry.value("costSkis", 0.0f);
-            for (const json& price : ArrayAt(entry, "unLockItems")) {
-                skis.unLockItems.push_back({price.value("itemId", 0), price.value("count", 0)});
+            skis.costSkis = entry.Get("costSkis", 0.0f, kOptional);
+            for (const AssetJson& price : entry.List("unLockItems", kOptional)) {
+                skis.unLockItems.push_back({price.Get("itemId", 0, kOptional), price.Get("count", 0, kOptional)});
             }
             skis.unlockDesc = Text(entry, "unlockDesc");
             if (const std::string sale = Text(entry, "iconSale"); !sale.empty()) skis.iconSale = engine::Sprite::Named(sale);
-            board.AddComponent<ItemAddHero>().setupItem = RecordsForEveryBody(boardsData.value("attach", json::object()));
+            board.AddComponent<ItemAddHero>().setupItem = RecordsForEveryBody(boardsData.Object("attach", kOptional));
             board.AddComponent<MagnetController>().typeMagnet = TypeMagnet::hoverboard;
             list.listSkisUse.emplace_back(board);
         }
     }
 
-    engine::GameObject& Point(engine::Transform& parent, const json& node, const char* fallbackName) {
-        const std::string name = node.contains("name") ? Text(node, "name") : fallbackName;
+    engine::GameObject& Point(engine::Transform& parent, const AssetJson& node, const char* fallbackName) {
+        const std::string name = node.Get("name", fallbackName, kOptional);
         engine::GameObject& point = world.CreateObject(name, &parent);
         point.transform().SetLocalPosition(Vec3(node, "localPosition", glm::vec3(0.0f)));
         return point;
@@ -249,12 +220,12 @@ private:
         }
         std::vector<int> heroTypesListed;
         for (const HeroData& row : tables->hero.HeroInfo) {
-            const json* hero = FindHero(row.heroType);
-            const json* cloth = FindCloth(row.id);
+            const std::optional<AssetJson> hero = FindHero(row.heroType);
+            const std::optional<AssetJson> cloth = FindCloth(row.id);
             if (!hero || !cloth) {
                 engine::log::Warn("cloth {} has no {} in models/characters.json", row.id, hero ? "colours" : "hero body");
             }
-            engine::GameObject& model = BuildHero(row, hero ? *hero : json::object(), cloth ? *cloth : json::object());
+            engine::GameObject& model = BuildHero(row, hero.value_or(AssetJson()), cloth.value_or(AssetJson()));
             list.characterCloths.emplace_back(row.id, model);
             if (std::find(heroTypesListed.begin(), heroTypesListed.end(), row.heroType) == heroTypesListed.end()) {
                 heroTypesListed.push_back(row.heroType);
@@ -263,30 +234,30 @@ private:
         }
     }
 
-    engine::GameObject& BuildHero(const HeroData& row, const json& hero, const json& cloth) {
+    engine::GameObject& BuildHero(const HeroData& row, const AssetJson& hero, const AssetJson& cloth) {
         engine::GameObject& root = world.CreateObject("Hero" + std::to_string(row.id), &templates->transform());
         auto& body = root.AddComponent<engine::Rigidbody>();
-        const json bodyData = heroTemplate.value("body", json::object());
-        body.useGravity = bodyData.value("useGravity", true);
-        body.isKinematic = bodyData.value("isKinematic", false);
-        body.freezeRotation = bodyData.value("freezeRotation", true);
+        const AssetJson bodyData = heroTemplate.Object("body", kOptional);
+        body.useGravity = bodyData.Get("useGravity", true, kOptional);
+        body.isKinematic = bodyData.Get("isKinematic", false, kOptional);
+        body.freezeRotation = bodyData.Get("freezeRotation", true, kOptional);
 
-        const json colliderData = heroTemplate.value("myCollider", json::object());
+        const AssetJson colliderData = heroTemplate.Object("myCollider", kOptional);
         engine::GameObject& collider = Point(root.transform(), colliderData, "MyCollider");
         collider.transform().SetLocalScale(Vec3(colliderData, "localScale", {1.2f, 3.0f, 1.0f}));
         collider.AddComponent<engine::BoxCollider>();
 
-        engine::GameObject& ray = Point(root.transform(), heroTemplate.value("pointCheckRay", json::object()), "PointCheckRay");
-        engine::GameObject& show = Point(root.transform(), heroTemplate.value("pointShowHero", json::object()), "PointShowHero");
-        engine::GameObject& effect = Point(root.transform(), heroTemplate.value("effectPoint", json::object()), "EffectPoint");
-        engine::GameObject& model = Point(root.transform(), heroTemplate.value("model", json::object()), "Model");
-        const float scale = hero.value("scale", 1.0f);
+        engine::GameObject& ray = Point(root.transform(), heroTemplate.Object("pointCheckRay", kOptional), "PointCheckRay");
+        engine::GameObject& show = Point(root.transform(), heroTemplate.Object("pointShowHero", kOptional), "PointShowHero");
+        engine::GameObject& effect = Point(root.transform(), heroTemplate.Object("effectPoint", kOptional), "EffectPoint");
+        engine::GameObject& model = Point(root.transform(), heroTemplate.Object("model", kOptional), "Model");
+        const float scale = hero.Get("scale", 1.0f, {0.01, 100.0}, kOptional);
         model.transform().SetLocalScale(glm::vec3(scale));
 
-        BuildSkeleton(model, hero, cloth.value("colours", json::object()));
+        BuildSkeleton(model, hero, cloth.Object("colours", kOptional));
 
         auto& controller = root.AddComponent<HeroController>();
-        controller.codeBody = hero.contains("codeBody") ? Text(hero, "codeBody") : controller.codeBody;
+        controller.codeBody = hero.Get("codeBody", controller.codeBody, kOptional);
         controller.costHero = static_cast<float>(row.unlockCount);
         controller.unLockItems = {{row.unlockId, row.unlockCount}};
         controller.unlockDesc = row.unlockDesc;
@@ -297,21 +268,21 @@ private:
         controller.pointShowHero = show;
         controller.effectPoint = effect;
 
-        root.SetLayerRecursively(heroTemplate.contains("layer") ? Text(heroTemplate, "layer") : "RNQ-Hero");
+        root.SetLayerRecursively(heroTemplate.Get("layer", "RNQ-Hero", kOptional));
         return root;
     }
 
-    void BuildSkeleton(engine::GameObject& model, const json& hero, const json& colours) {
+    void BuildSkeleton(engine::GameObject& model, const AssetJson& hero, const AssetJson& colours) {
         std::map<std::string, engine::GameObject*> bones;
-        for (const json& bone : ArrayAt(characters, "bones")) {
+        for (const AssetJson& bone : characters.List("bones")) {
             const auto parent = bones.find(Text(bone, "parent"));
             engine::Transform& under = parent != bones.end() ? parent->second->transform() : model.transform();
             engine::GameObject& created = world.CreateObject(Text(bone, "name"), &under);
             created.transform().SetLocalPosition(Vec3(bone, "position", glm::vec3(0.0f)));
             bones[created.name()] = &created;
         }
-        const std::string hair = hero.contains("hair") ? Text(hero, "hair") : "box";
-        for (const json& part : ArrayAt(characters, "parts")) {
+        const std::string hair = hero.Get("hair", "box", kOptional);
+        for (const AssetJson& part : characters.List("parts")) {
             const auto bone = bones.find(Text(part, "bone"));
             if (bone == bones.end()) {
                 engine::log::WarnOnce("body part " + Text(part, "name") + " names no bone of the skeleton");
@@ -320,8 +291,8 @@ private:
             std::string shape = Text(part, "shape");
             if (shape == "hair") shape = hair;
             const std::string colourName = Text(part, "colour");
-            MeshPart(world, bone->second->transform(), Text(part, "name"), ShapeMesh(shape, Vec3(part, "size", glm::vec3(0.5f))),
-                     FlatMaterial(colourName, Colour(Text(colours, colourName.c_str()))), Vec3(part, "offset", glm::vec3(0.0f)));
+            MeshPart(world, bone->second->transform(), Text(part, "name"), ShapeMesh::Sized(shape, Vec3(part, "size", glm::vec3(0.5f))),
+                     FlatMaterial(colourName, Colour(colours.Get(colourName, std::string(), kOptional))), Vec3(part, "offset", glm::vec3(0.0f)));
         }
         AddSpareBoard(model, bones);
     }
@@ -329,9 +300,9 @@ private:
     // The spare board on the hero's back, shown while the hero owns boards and rides none; it
     // takes the look of the board in use.
     void AddSpareBoard(engine::GameObject& model, const std::map<std::string, engine::GameObject*>& bones) {
-        const json spare = boardsData.value("spare", json::object());
+        const AssetJson spare = boardsData.Object("spare", kOptional);
         const auto back = bones.find(Text(spare, "bone"));
-        const auto skisBone = bones.find(Text(boardsData.value("attach", json::object()), "bone"));
+        const auto skisBone = bones.find(Text(boardsData.Object("attach", kOptional), "bone"));
         if (back == bones.end() || skisBone == bones.end() || boards.empty()) {
             engine::log::WarnOnce("the spare board has no bone to sit on or no board to show");
             return;
@@ -347,11 +318,11 @@ private:
     }
 
     engine::World& world;
-    json characters;
-    json heroTemplate;
-    json itemsData;
-    json boardsData;
-    json economy;
+    AssetJson characters;
+    AssetJson heroTemplate;
+    AssetJson itemsData;
+    AssetJson boardsData;
+    AssetJson economy;
     HeroSetup heroSetup;
     std::vector<std::string> bodyCodes;
     std::vector<Board> boards;

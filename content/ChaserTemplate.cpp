@@ -1,7 +1,7 @@
 #include "content/ChaserTemplate.h"
 
 #include "content/ClipTable.h"
-#include "content/TuningBlock.h"
+#include "content/TuningTable.h"
 #include "run/EnemyController.h"
 
 #include "engine/animation/Animation.h"
@@ -25,17 +25,29 @@ void AddModel(engine::World& world, engine::GameObject& root, const glm::vec3& s
     renderer.SetSharedMaterial(std::move(material));
 }
 
+using Tuned = TuningTable<EnemyController>;
+
+const Tuned kTuning = {
+        Tuned::Field("numEditSpeed", &EnemyController::numEditSpeed, {0.0, 100.0}),
+        Tuned::Field("timeDelayFollow", &EnemyController::timeDelayFollow, {0.0, 10000.0}),
+        Tuned::Field("speedMoveNearFar", &EnemyController::speedMoveNearFar, {0.0, 1000.0}),
+        Tuned::Field("pointX", &EnemyController::pointX),
+        Tuned::Field("pointZNear", &EnemyController::pointZNear),
+        Tuned::Field("pointZFar", &EnemyController::pointZFar),
+        Tuned::Field("playAudio", &EnemyController::playAudio),
+};
+
 }  // namespace
 
 engine::GameObject& ChaserTemplate::Build(engine::World& world, engine::Transform* parent) {
-    const TuningBlock tuning = TuningBlock::Load(world, "chaser.json", "EnemyController");
+    const AssetJson tuning = AssetJson::Load(world.paths().assetsDir, "tuning/chaser.json").Object("EnemyController");
     const auto clips = ClipTable::Load(world, "EnemyController");
 
     engine::GameObject& root = world.CreateObject("Enemy", parent);
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;
-    const glm::vec3 size = tuning.Vec3("triggerSize", {1.2f, 3.0f, 1.2f});
+    const glm::vec3 size = tuning.Get("triggerSize", glm::vec3{1.2f, 3.0f, 1.2f}, {0.01, 100.0});
     // The trigger is on the chaser itself: ShowMesh and HideMesh switch every child, and the
     // terrain flag has to hold while the model is hidden.
     auto& trigger = root.AddComponent<engine::BoxCollider>();
@@ -57,14 +69,9 @@ engine::GameObject& ChaserTemplate::Build(engine::World& world, engine::Transfor
                              chaser.aniIdleStart, chaser.aniLeftGrab, chaser.aniRightGrab}) {
         if (clip) player.AddClip(clip);
     }
-    chaser.numEditSpeed = tuning.Float("numEditSpeed", chaser.numEditSpeed);
-    chaser.timeDelayFollow = tuning.Int("timeDelayFollow", chaser.timeDelayFollow);
-    chaser.speedMoveNearFar = tuning.Int("speedMoveNearFar", chaser.speedMoveNearFar);
-    chaser.pointX = tuning.Float("pointX", chaser.pointX);
-    chaser.pointZNear = tuning.Float("pointZNear", chaser.pointZNear);
-    chaser.pointZFar = tuning.Float("pointZFar", chaser.pointZFar);
-    chaser.playAudio = tuning.Bool("playAudio", chaser.playAudio);
-    AddModel(world, root, {size.x * 0.8f, size.y, size.z * 0.8f}, tuning.Vec3("modelColour", {0.55f, 0.18f, 0.16f}));
+    kTuning.ApplyTo(tuning, chaser);
+    const glm::vec3 colour = tuning.Get("modelColour", glm::vec3{0.55f, 0.18f, 0.16f}, {0.0, 1.0});
+    AddModel(world, root, {size.x * 0.8f, size.y, size.z * 0.8f}, colour);
 
     root.transform().SetLocalPosition({chaser.pointX, 0.0f, chaser.pointZNear});
     root.SetLayerRecursively("RNQ-Enemy");

@@ -1,8 +1,8 @@
 #pragma once
 // The clip table of animation/hero_clips.json: for one class ("HeroController",
 // "EnemyController"), each clip field and its clips in order (a single clip is a list of one).
-// Entries that are not {name, length, loop} are logged and skipped; a missing file or class gives
-// an empty table, so the clips that are missing simply play nothing.
+// An entry without a name or a positive length is reported and skipped ("loop" may be left out);
+// a missing file or class gives an empty table, so the clips that are missing simply play nothing.
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/World.h"

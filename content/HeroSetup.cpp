@@ -1,9 +1,10 @@
 #include "content/HeroSetup.h"
 
+#include "content/TuningTable.h"
+
 #include "engine/core/Log.h"
 
 #include <array>
-#include <utility>
 
 namespace qv {
 
@@ -118,29 +119,33 @@ const std::array kListFields = std::to_array<ListField>({
         {"aniDownSkisMagnet", &HeroController::aniDownSkisMagnet},
 });
 
-using TuningField = std::pair<const char*, float HeroController::*>;
+// A speed of 0 would leave a move or a jump running forever; a height may be 0.
+constexpr AssetRange kSpeed{0.01, 1000.0};
+constexpr AssetRange kHeight{0.0, 1000.0};
 
-const std::array kTuningFields = std::to_array<TuningField>({
-    {"numSpeedAni", &HeroController::numSpeedAni},
-    {"numSpeedAct", &HeroController::numSpeedAct},
-    {"moveLeftRight", &HeroController::moveLeftRight},
-    {"speedMoveLeftRight", &HeroController::speedMoveLeftRight},
-    {"speedMoveBack", &HeroController::speedMoveBack},
-    {"jumpNormalHeight", &HeroController::jumpNormalHeight},
-    {"speedJumpNormal", &HeroController::speedJumpNormal},
-    {"jumpPowerHeight", &HeroController::jumpPowerHeight},
-    {"speedJumpPower", &HeroController::speedJumpPower},
-    {"jumpRocketHeight", &HeroController::jumpRocketHeight},
-    {"speedJumpRocket", &HeroController::speedJumpRocket},
-    {"jumpJumperHeight", &HeroController::jumpJumperHeight},
-    {"speedJumpJumper", &HeroController::speedJumpJumper},
-    {"jumpCableHeight", &HeroController::jumpCableHeight},
-    {"speedJumpCable", &HeroController::speedJumpCable},
-    {"jumpBonusHeight", &HeroController::jumpBonusHeight},
-    {"speedJumpBonus", &HeroController::speedJumpBonus},
-    {"balloonHeight", &HeroController::balloonHeight},
-    {"speedBalloonFly", &HeroController::speedBalloonFly},
-});
+using Tuned = TuningTable<HeroController>;
+
+// numSpeedAct is not here: it is the class's fixed factor on every speed, not a tuning value.
+const Tuned kTuning = {
+        Tuned::Field("numSpeedAni", &HeroController::numSpeedAni, kSpeed),
+        Tuned::Field("moveLeftRight", &HeroController::moveLeftRight, kHeight),
+        Tuned::Field("speedMoveLeftRight", &HeroController::speedMoveLeftRight, kSpeed),
+        Tuned::Field("speedMoveBack", &HeroController::speedMoveBack, kSpeed),
+        Tuned::Field("jumpNormalHeight", &HeroController::jumpNormalHeight, kHeight),
+        Tuned::Field("speedJumpNormal", &HeroController::speedJumpNormal, kSpeed),
+        Tuned::Field("jumpPowerHeight", &HeroController::jumpPowerHeight, kHeight),
+        Tuned::Field("speedJumpPower", &HeroController::speedJumpPower, kSpeed),
+        Tuned::Field("jumpRocketHeight", &HeroController::jumpRocketHeight, kHeight),
+        Tuned::Field("speedJumpRocket", &HeroController::speedJumpRocket, kSpeed),
+        Tuned::Field("jumpJumperHeight", &HeroController::jumpJumperHeight, kHeight),
+        Tuned::Field("speedJumpJumper", &HeroController::speedJumpJumper, kSpeed),
+        Tuned::Field("jumpCableHeight", &HeroController::jumpCableHeight, kHeight),
+        Tuned::Field("speedJumpCable", &HeroController::speedJumpCable, kSpeed),
+        Tuned::Field("jumpBonusHeight", &HeroController::jumpBonusHeight, kHeight),
+        Tuned::Field("speedJumpBonus", &HeroController::speedJumpBonus, kSpeed),
+        Tuned::Field("balloonHeight", &HeroController::balloonHeight, kHeight),
+        Tuned::Field("speedBalloonFly", &HeroController::speedBalloonFly, kSpeed),
+};
 
 void AddToPlayer(engine::Animation* player, const Clip& clip) {
     if (player && clip && !player->HasClip(clip->name())) player->AddClip(clip);
@@ -149,7 +154,8 @@ void AddToPlayer(engine::Animation* player, const Clip& clip) {
 }  // namespace
 
 HeroSetup HeroSetup::Load(const engine::World& world) {
-    return HeroSetup(ClipTable::Load(world, "HeroController"), TuningBlock::Load(world, "hero.json", "HeroController"));
+    const AssetJson tuning = AssetJson::Load(world.paths().assetsDir, "tuning/hero.json");
+    return HeroSetup(ClipTable::Load(world, "HeroController"), tuning.Object("HeroController"));
 }
 
 void HeroSetup::ApplyTo(HeroController& hero) const {
@@ -166,7 +172,7 @@ void HeroSetup::ApplyTo(HeroController& hero) const {
         hero.*list.field = found->second;
         for (const Clip& clip : found->second) AddToPlayer(player, clip);
     }
-    for (const auto& [key, field] : kTuningFields) hero.*field = tuning.Float(key, hero.*field);
+    kTuning.ApplyTo(tuning, hero);
 }
 
 }  // namespace qv

@@ -2,10 +2,10 @@
 // The hero's clips and tuning, as a designer sets them on every hero template: the
 // "HeroController" clip table of animation/hero_clips.json (a field of one clip takes the first
 // entry, a list field the whole list; each clip is added to the model's clip player) and the
-// "HeroController" block of tuning/hero.json (a missing key keeps the class's default).
+// "HeroController" block of tuning/hero.json (a bad or missing key keeps the class's default).
 
+#include "content/AssetJson.h"
 #include "content/ClipTable.h"
-#include "content/TuningBlock.h"
 #include "run/HeroController.h"
 
 #include "engine/core/World.h"
@@ -23,11 +23,11 @@ public:
     void ApplyTo(HeroController& hero) const;
 
 private:
-    HeroSetup(ClipTable::Table table, TuningBlock values)
+    HeroSetup(ClipTable::Table table, AssetJson values)
         : clips(std::move(table)), tuning(std::move(values)) {}
 
     ClipTable::Table clips;
-    TuningBlock tuning;
+    AssetJson tuning;  // the "HeroController" block
 };
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "content/MainGameHud.h"
 
+#include "content/AssetJson.h"
+
 #include "meta/ButtonItemBuy.h"
 #include "meta/NoticeController.h"
 #include "online/PageHighScore.h"
@@ -19,9 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -248,15 +248,9 @@ void TakeItemModels(const engine::GameObject* catalogueRoot, PageMainGame& page)
 
 void FillItemIcons(const engine::World& world) {
     if (!Modules::listIconItem.empty()) return;
-    const auto path = world.paths().assetsDir / "scene" / "resources.json";
-    std::ifstream file(path);
-    const nlohmann::json data = nlohmann::json::parse(file, nullptr, false);
-    if (!data.is_object() || !data.contains("listIconItem") || !data["listIconItem"].is_array()) {
-        engine::log::Warn("main scene: no listIconItem in {}", path.string());
-        return;
-    }
-    for (const auto& name : data["listIconItem"]) {
-        if (name.is_string()) Modules::listIconItem.push_back(engine::Sprite::Named(name.get<std::string>()));
+    const AssetJson resources = AssetJson::Load(world.paths().assetsDir, "scene/resources.json");
+    for (const std::string& name : resources.Get("listIconItem", std::vector<std::string>{})) {
+        Modules::listIconItem.push_back(engine::Sprite::Named(name));
     }
 }
 

@@ -54,30 +54,25 @@ HighItemsController& OthersPoolBuilder::Build(engine::World& world, const Segmen
     engine::World::CreationBatch batch(world);
     engine::GameObject& root = world.CreateObject("PoolOthers");
     auto& controller = root.AddComponent<HighItemsController>();
-    const nlohmann::json section = tuning.values.value("HighItemsController", nlohmann::json::object());
-    controller.heighItems = section.value("heighItems", controller.heighItems);
-    controller.farMaxItems = section.value("farMaxItems", controller.farMaxItems);
-    controller.percentItems = section.value("percentItems", controller.percentItems);
-    controller.distance = section.value("distance", controller.distance);
-    if (const auto range = section.find("rangeChange"); range != section.end() && range->is_array() && range->size() == 2) {
-        controller.rangeChange = {(*range)[0].get<float>(), (*range)[1].get<float>()};
-    }
-    const int coins = section.value("poolCoins", 40);
+    tuning.ApplyTo(controller);
+    const AssetJson pools = tuning.Block("HighItemsController");
+    constexpr AssetRange kPoolSize{0.0, 1000.0};
+    const int coins = pools.Get("poolCoins", 40, kPoolSize);
     for (int i = 0; i < coins; ++i) {
         controller.listCoins.emplace_back(AirPickup(world, root.transform(), TypeItems::coin, library.coinRadius));
     }
-    for (const auto& name : section.value("poolItems", std::vector<std::string>{})) {
+    for (const auto& name : pools.Get("poolItems", std::vector<std::string>{})) {
         if (const auto type = TrackEnumNames::ParseTypeItems(name)) {
             controller.listItems.emplace_back(AirPickup(world, root.transform(), *type, 0.8f));
         }
     }
-    for (int i = 0; i < section.value("poolParCoins", 8); ++i) {
+    for (int i = 0; i < pools.Get("poolParCoins", 8, kPoolSize); ++i) {
         controller.listParCoins.emplace_back(Effect(world, root.transform(), "ParCoin", false));
     }
-    for (int i = 0; i < section.value("poolParEatCoins", 8); ++i) {
+    for (int i = 0; i < pools.Get("poolParEatCoins", 8, kPoolSize); ++i) {
         controller.listParEatCoins.emplace_back(Effect(world, root.transform(), "ParEatCoin", true));
     }
-    for (int i = 0; i < section.value("poolParEatItems", 4); ++i) {
+    for (int i = 0; i < pools.Get("poolParEatItems", 4, kPoolSize); ++i) {
         controller.listParEatItems.emplace_back(Effect(world, root.transform(), "ParEatItem", true));
     }
     return controller;

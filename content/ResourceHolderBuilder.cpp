@@ -1,12 +1,12 @@
 #include "content/ResourceHolderBuilder.h"
 
+#include "content/AssetJson.h"
+#include "content/HexColour.h"
 #include "content/ShapeMesh.h"
 #include "online/LoadListEnemy.h"
-#include "state/TableLoader.h"
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Log.h"
-#include "engine/json/Json.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <glm/vec3.hpp>
@@ -14,99 +14,43 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qv {
 namespace {
 
-// The object of a file, or an empty object when it cannot be read (logged).
-nlohmann::json ReadObject(const std::filesystem::path& file, const char* source) {
-    const auto text = TableLoader::ReadText(file);
-    if (!text) {
-        engine::log::Warn("{}: cannot read {}; the resource holder stays without it", source, file.string());
-        return nlohmann::json::object();
-    }
-    std::string error;
-    auto document = engine::json::ParseObject(*text, source, error);
-    if (!document) {
-        engine::log::Warn("{}: {}; the resource holder stays without it", source, error);
-        return nlohmann::json::object();
-    }
-    return *document;
-}
+using Need = AssetJson::Need;
+constexpr Need kOptional = Need::optional;
 
-std::string Text(const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+std::string Text(const AssetJson& object, const char* key) { return object.Get(key, std::string(), kOptional); }
 
-engine::Sprite SpriteOf(const nlohmann::json& object, const char* key) {
+engine::Sprite SpriteOf(const AssetJson& object, const char* key) {
     const std::string name = Text(object, key);
     return name.empty() ? engine::Sprite{} : engine::Sprite::Named(name);
 }
 
-std::vector<engine::Sprite> SpriteList(const nlohmann::json& object, const char* key) {
+// Each entry a sprite name; an entry that is not one keeps its slot as an empty sprite.
+std::vector<engine::Sprite> SpriteList(const AssetJson& object, const char* key) {
     std::vector<engine::Sprite> sprites;
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array()) return sprites;
-    for (const auto& entry : *found) {
-        sprites.push_back(entry.is_string() ? engine::Sprite::Named(entry.get<std::string>()) : engine::Sprite{});
+    for (const AssetJson& entry : object.List(key, kOptional)) {
+        const std::string name = entry.Get("", std::string());
+        sprites.push_back(name.empty() ? engine::Sprite{} : engine::Sprite::Named(name));
     }
     return sprites;
 }
 
-const nlohmann::json& ArrayOf(const nlohmann::json& object, const char* key) {
-    static const nlohmann::json empty = nlohmann::json::array();
-    const auto found = object.find(key);
-    return found != object.end() && found->is_array() ? *found : empty;
-}
-
-// The object under `key`, or an empty object when there is none (or it is not an object).
-nlohmann::json ObjectAt(const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_object() ? *found : nlohmann::json::object();
-}
-
-// Three numbers, else 1 x 1 x 1.
-glm::vec3 SizeOf(const nlohmann::json& look) {
-    const auto found = look.find("size");
-    if (found == look.end() || !found->is_array() || found->size() != 3) return glm::vec3(1.0f);
-    for (const auto& value : *found) {
-        if (!value.is_number()) return glm::vec3(1.0f);
-    }
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
-}
-
-int SourceCount(const nlohmann::json& data) {
-    const auto found = data.find("audioSources");
-    if (found == data.end()) return ResourceHolderBuilder::kDefaultSourceCount;
-    if (!found->is_number_integer() || found->get<int>() < 0) {
-        engine::log::Warn("scene/resources: audioSources is not a count; {} sources are made",
-                          ResourceHolderBuilder::kDefaultSourceCount);
-        return ResourceHolderBuilder::kDefaultSourceCount;
-    }
-    return found->get<int>();
-}
-
 glm::vec4 Colour(const std::string& hex) {
-    glm::vec4 rgba(1.0f);
-    const bool wellFormed = (hex.size() == 7 || hex.size() == 9) && hex[0] == '#' &&
-                            hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!wellFormed) {
-        if (!hex.empty()) engine::log::WarnOnce("scene/resources: colour \"" + hex + "\" is not #rrggbb; white is used");
-        return rgba;
-    }
-    for (std::size_t i = 0; i * 2 + 1 < hex.size(); ++i) {
-        rgba[static_cast<int>(i)] = static_cast<float>(std::stoi(hex.substr(1 + i * 2, 2), nullptr, 16)) / 255.0f;
-    }
-    return rgba;
+    const std::optional<glm::vec4> colour = HexColour::Parse(hex);
+    if (!colour && !hex.empty()) engine::log::WarnOnce("scene/resources: colour \"" + hex + "\" is not #rrggbb; white is used");
+    return colour.value_or(glm::vec4(1.0f));
 }
 
 // The pickup templates, made once per model name under the inactive "Models" child.
 class ModelShelf final {
 public:
-    ModelShelf(engine::World& world, engine::GameObject& holder, const nlohmann::json& resources)
-        : world(world), looks(ObjectAt(resources, "models")), letterLook(ObjectAt(resources, "letterModel")) {
+    ModelShelf(engine::World& world, engine::GameObject& holder, const AssetJson& resources)
+        : world(world), looks(resources.Object("models", kOptional)), letterLook(resources.Object("letterModel", kOptional)) {
         engine::GameObject& models = world.CreateObject("Models", &holder.transform());
         models.SetActive(false);
         shelf = &models.transform();
@@ -116,23 +60,24 @@ public:
     // look of its own as that letter's tile.
     engine::GameObject& Get(const std::string& name, const std::string& letter = {}) {
         if (auto found = made.find(name); found != made.end()) return *found->second;
-        nlohmann::json look = ObjectAt(looks, name.c_str());
-        if (look.empty() && !letter.empty()) {
+        AssetJson look = looks.Object(name, kOptional);
+        std::string texture = Text(look, "texture");
+        if (!look.IsObject() && !letter.empty()) {
             look = letterLook;
             const std::string prefix = Text(letterLook, "texturePrefix");
-            look["texture"] = (prefix.empty() ? std::string("letter_") : prefix) + letter;
+            texture = (prefix.empty() ? std::string("letter_") : prefix) + letter;
         }
-        if (look.empty()) engine::log::Warn("scene/resources: model \"{}\" has no look; a white box stands in", name);
-        engine::GameObject& model = Make(name, look);
+        if (!look.IsObject()) engine::log::Warn("scene/resources: model \"{}\" has no look; a white box stands in", name);
+        engine::GameObject& model = Make(name, look, texture);
         made.emplace(name, &model);
         return model;
     }
 
 private:
-    engine::GameObject& Make(const std::string& name, const nlohmann::json& look) {
+    engine::GameObject& Make(const std::string& name, const AssetJson& look, const std::string& texture) {
         engine::GameObject& model = world.CreateObject(name, shelf);
-        const std::string shape = Text(look, "shape");
-        const glm::vec3 size = SizeOf(look);
+        const std::string shape = look.Get("shape", "box", kOptional);
+        const glm::vec3 size = look.Get("size", glm::vec3(1.0f), kOptional);
         // The model stands on the pickup's centre: the mesh is scaled, the template is not.
         engine::GameObject& mesh = world.CreateObject("Mesh", &model.transform());
         mesh.transform().SetLocalScale(size);
@@ -140,42 +85,42 @@ private:
         renderer.mesh = ShapeMesh::Of(shape);
         auto material = std::make_shared<engine::Material>(name);
         material->color = Colour(Text(look, "colour"));
-        material->textureName = Text(look, "texture");
+        material->textureName = texture;
         renderer.SetSharedMaterial(std::move(material));
         return model;
     }
 
     engine::World& world;
-    const nlohmann::json looks;
-    const nlohmann::json letterLook;
+    const AssetJson looks;
+    const AssetJson letterLook;
     engine::Transform* shelf = nullptr;
     std::map<std::string, engine::GameObject*> made;
 };
 
 void FillLanguages(ListResourcesGame& resources, const std::filesystem::path& assetsDir) {
-    const nlohmann::json texts = ReadObject(assetsDir / "lang" / "all_languages.json", "lang/all_languages");
-    for (const auto& language : ArrayOf(texts, "languages")) {
-        if (!language.is_object()) continue;
+    const AssetJson texts = AssetJson::Load(assetsDir, "lang/all_languages.json");
+    for (const AssetJson& language : texts.List("languages", kOptional)) {
+        if (!language.IsObject()) continue;
         resources.listIconLang.push_back(SpriteOf(language, "flag"));
         resources.listFontLangA.push_back({Text(language, "fontA")});
         resources.listFontLangB.push_back({Text(language, "fontB")});
     }
 }
 
-void FillPickups(ListResourcesGame& resources, ModelShelf& shelf, const nlohmann::json& data) {
-    for (const auto& entry : ArrayOf(data, "listMissions")) {
-        if (!entry.is_object()) continue;
+void FillPickups(ListResourcesGame& resources, ModelShelf& shelf, const AssetJson& data) {
+    for (const AssetJson& entry : data.List("listMissions", kOptional)) {
+        if (!entry.IsObject()) continue;
         resources.listMissions.push_back({SpriteOf(entry, "icon"), shelf.Get(Text(entry, "model"))});
     }
-    for (const auto& entry : ArrayOf(data, "listChallenge")) {
-        if (!entry.is_object()) continue;
+    for (const AssetJson& entry : data.List("listChallenge", kOptional)) {
+        if (!entry.IsObject()) continue;
         const std::string letter = Text(entry, "value");
         resources.listChallenge.push_back({letter, shelf.Get(Text(entry, "model"), letter)});
     }
-    for (const auto& entry : ArrayOf(data, "listItem")) {
-        const auto id = entry.is_object() ? entry.find("id") : entry.end();
-        if (id == entry.end() || !id->is_number_integer()) continue;
-        resources.listItem.push_back({id->get<int>(), shelf.Get(Text(entry, "model"))});
+    for (const AssetJson& entry : data.List("listItem", kOptional)) {
+        const int id = entry.Get("id", 0);
+        if (id == 0) continue;
+        resources.listItem.push_back({id, shelf.Get(Text(entry, "model"))});
     }
 }
 
@@ -191,7 +136,7 @@ void FillSounds(ListResourcesGame& resources, engine::World& world, engine::Game
 
 ListResourcesGame& ResourceHolderBuilder::Build(engine::World& world, engine::GameObject& holder,
                                                 const std::filesystem::path& assetsDir) {
-    const nlohmann::json data = ReadObject(assetsDir / "scene" / "resources.json", "scene/resources");
+    const AssetJson data = AssetJson::Load(assetsDir, "scene/resources.json");
     auto& resources = holder.AddComponent<ListResourcesGame>();
     FillLanguages(resources, assetsDir);
     resources.listIconItem = SpriteList(data, "listIconItem");
@@ -201,7 +146,8 @@ ListResourcesGame& ResourceHolderBuilder::Build(engine::World& world, engine::Ga
     resources.iconAvatarNull = SpriteOf(data, "iconAvatarNull");
     ModelShelf shelf(world, holder, data);
     FillPickups(resources, shelf, data);
-    FillSounds(resources, world, holder, SourceCount(data));
+    FillSounds(resources, world, holder,
+               data.Get("audioSources", kDefaultSourceCount, {0.0, 1000.0}, kOptional));
     holder.AddComponent<LoadListEnemy>();
     return resources;
 }

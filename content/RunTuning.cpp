@@ -1,86 +1,74 @@
 #include "content/RunTuning.h"
 
+#include "content/TuningTable.h"
+
 #include "run/CurvedController.h"
+#include "run/HighItemsController.h"
 #include "run/TerrainController.h"
-
-#include "engine/core/Log.h"
-
-#include <fstream>
 
 namespace qv {
 
 namespace {
 
-using Json = nlohmann::json;
+constexpr AssetRange kSceneIndex{0.0, 1000.0};
+constexpr AssetRange kPositive{0.0, 1.0e6};
+constexpr AssetRange kPercent{0.0, 100.0};
 
-template <class T>
-void Read(const Json& section, const char* key, T& field) {
-    const auto found = section.find(key);
-    if (found == section.end()) return;
-    try {
-        field = found->get<T>();
-    } catch (const Json::exception&) {
-        engine::log::Error("tuning: {} has the wrong type; the default stays", key);
-    }
-}
+using TunedTerrain = TuningTable<TerrainController>;
+const TunedTerrain kTerrainTuning = {
+        TunedTerrain::Field("indexScenesNow", &TerrainController::indexScenesNow, kSceneIndex),
+        TunedTerrain::Field("listIndexScenesNormal", &TerrainController::listIndexScenesNormal, kSceneIndex),
+        TunedTerrain::Field("listIndexScenesBonus", &TerrainController::listIndexScenesBonus, kSceneIndex),
+        // The row needs one segment under the hero at least.
+        TunedTerrain::Field("maxShowTerrainFront", &TerrainController::maxShowTerrainFront, {1.0, 100.0}),
+        TunedTerrain::Field("maxShowTerrainBack", &TerrainController::maxShowTerrainBack, {1.0, 100.0}),
+        TunedTerrain::Field("numEditSpeed", &TerrainController::numEditSpeed, kPositive),
+        TunedTerrain::Field("pointBySpeed", &TerrainController::pointBySpeed, kPositive),
+        // A timed call every 0 s would run each frame without end.
+        TunedTerrain::Field("timeChangeSpeed", &TerrainController::timeChangeSpeed, {0.01, 1.0e6}),
+        TunedTerrain::Field("stepSpeedMove", &TerrainController::stepSpeedMove, kPositive),
+        TunedTerrain::Field("destanShowMore", &TerrainController::destanShowMore, kPositive),
+};
 
-void ReadVec2(const Json& section, const char* key, glm::vec2& field) {
-    std::vector<float> pair;
-    Read(section, key, pair);
-    if (pair.size() == 2) field = {pair[0], pair[1]};
-}
+using TunedCurved = TuningTable<CurvedController>;
+const TunedCurved kCurvedTuning = {
+        TunedCurved::Field("maxXBend", &CurvedController::maxXBend),
+        TunedCurved::Field("minXBend", &CurvedController::minXBend),
+        TunedCurved::Field("maxXBias", &CurvedController::maxXBias),
+        TunedCurved::Field("minXBias", &CurvedController::minXBias),
+        TunedCurved::Field("maxYBend", &CurvedController::maxYBend),
+        TunedCurved::Field("minYBend", &CurvedController::minYBend),
+        TunedCurved::Field("maxYBias", &CurvedController::maxYBias),
+        TunedCurved::Field("minYBias", &CurvedController::minYBias),
+        TunedCurved::Field("speedXBend", &CurvedController::speedXBend),
+        TunedCurved::Field("speedYBend", &CurvedController::speedYBend),
+        TunedCurved::Field("speedXBias", &CurvedController::speedXBias),
+        TunedCurved::Field("speedYBias", &CurvedController::speedYBias),
+};
 
-const Json& Section(const Json& values, const char* name) {
-    static const Json empty = Json::object();
-    const auto found = values.find(name);
-    return found != values.end() && found->is_object() ? *found : empty;
-}
+using TunedItems = TuningTable<HighItemsController>;
+const TunedItems kItemsTuning = {
+        TunedItems::Field("heighItems", &HighItemsController::heighItems),
+        TunedItems::Field("farMaxItems", &HighItemsController::farMaxItems, kPositive),
+        TunedItems::Field("percentItems", &HighItemsController::percentItems, kPercent),
+        TunedItems::Field("distance", &HighItemsController::distance, {0.01, 1.0e6}),
+        TunedItems::Field("rangeChange", &HighItemsController::rangeChange, kPositive),
+};
 
 }  // namespace
 
 RunTuning RunTuning::Load(const std::filesystem::path& assetsDir) {
-    RunTuning tuning;
-    const auto path = assetsDir / "tuning" / "run.json";
-    std::ifstream in(path);
-    Json doc = in ? Json::parse(in, nullptr, false) : Json();
-    if (!doc.is_object()) {
-        engine::log::Error("tuning: {} cannot be read; the run uses its built-in defaults", path.string());
-        return tuning;
-    }
-    tuning.values = std::move(doc);
-    return tuning;
+    return RunTuning(AssetJson::Load(assetsDir, "tuning/run.json"));
 }
 
 void RunTuning::ApplyTo(TerrainController& terrain) const {
-    const Json& s = Section(values, "TerrainController");
-    Read(s, "indexScenesNow", terrain.indexScenesNow);
-    Read(s, "listIndexScenesNormal", terrain.listIndexScenesNormal);
-    Read(s, "listIndexScenesBonus", terrain.listIndexScenesBonus);
-    Read(s, "maxShowTerrainFront", terrain.maxShowTerrainFront);
-    Read(s, "maxShowTerrainBack", terrain.maxShowTerrainBack);
-    Read(s, "numEditSpeed", terrain.numEditSpeed);
-    Read(s, "pointBySpeed", terrain.pointBySpeed);
-    Read(s, "timeChangeSpeed", terrain.timeChangeSpeed);
-    Read(s, "stepSpeedMove", terrain.stepSpeedMove);
-    Read(s, "destanShowMore", terrain.destanShowMore);
+    kTerrainTuning.ApplyTo(Block("TerrainController"), terrain);
     terrain.originMaxShowFront = terrain.maxShowTerrainFront;
     terrain.originMaxShowBack = terrain.maxShowTerrainBack;
 }
 
-void RunTuning::ApplyTo(CurvedController& curved) const {
-    const Json& s = Section(values, "CurvedController");
-    Read(s, "maxXBend", curved.maxXBend);
-    Read(s, "minXBend", curved.minXBend);
-    Read(s, "maxXBias", curved.maxXBias);
-    Read(s, "minXBias", curved.minXBias);
-    Read(s, "maxYBend", curved.maxYBend);
-    Read(s, "minYBend", curved.minYBend);
-    Read(s, "maxYBias", curved.maxYBias);
-    Read(s, "minYBias", curved.minYBias);
-    ReadVec2(s, "speedXBend", curved.speedXBend);
-    ReadVec2(s, "speedYBend", curved.speedYBend);
-    ReadVec2(s, "speedXBias", curved.speedXBias);
-    ReadVec2(s, "speedYBias", curved.speedYBias);
-}
+void RunTuning::ApplyTo(CurvedController& curved) const { kCurvedTuning.ApplyTo(Block("CurvedController"), curved); }
+
+void RunTuning::ApplyTo(HighItemsController& items) const { kItemsTuning.ApplyTo(Block("HighItemsController"), items); }
 
 }  // namespace qv

@@ -4,236 +4,180 @@
 
 #include "engine/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace qv {
 
 namespace {
 
-using Json = nlohmann::json;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::log::Error("segments: cannot read {}", path.string());
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Json ParseOrLog(const std::string& text, std::string_view what) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::log::Error("segments: {} is not a JSON object; it is left out", what);
-        return Json::object();
-    }
-    return doc;
-}
+constexpr AssetJson::Need kOptional = AssetJson::Need::optional;
 
 template <class T>
-T Value(const Json& object, const char* key, T fallback) {
-    const auto found = object.find(key);
-    if (found == object.end()) return fallback;
-    if constexpr (std::is_same_v<T, bool>) {
-        return found->is_boolean() ? found->get<bool>() : fallback;
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return found->is_number() ? found->get<T>() : fallback;
-    } else {
-        return found->is_string() ? found->get<T>() : fallback;
-    }
+T Value(const AssetJson& object, const char* key, T fallback) {
+    return object.Get(key, std::move(fallback), kOptional);
 }
 
-glm::vec3 Vec3(const Json& object, const char* key, glm::vec3 fallback) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array() || found->size() != 3) return fallback;
-    for (const auto& part : *found) {
-        if (!part.is_number()) return fallback;
-    }
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+std::string Text(const AssetJson& object, const char* key, std::string fallback = {}) {
+    return object.Get(key, std::move(fallback), kOptional);
 }
 
-std::vector<int> Lanes(const Json& piece) {
-    std::vector<int> lanes;
-    if (const auto many = piece.find("lanes"); many != piece.end() && many->is_array()) {
-        for (const auto& lane : *many) {
-            if (lane.is_number_integer()) lanes.push_back(lane.get<int>());
-        }
-    } else if (const auto one = piece.find("lane"); one != piece.end() && one->is_number_integer()) {
-        lanes.push_back(one->get<int>());
-    }
-    return lanes;
+std::vector<int> Lanes(const AssetJson& piece) {
+    if (piece.Has("lanes")) return Value(piece, "lanes", std::vector<int>{});
+    if (piece.Has("lane")) return {Value(piece, "lane", 0)};
+    return {};
 }
 
 }  // namespace
 
 SegmentLibrary SegmentLibrary::Load(const std::filesystem::path& assetsDir) {
-    const std::filesystem::path folder = assetsDir / "segments";
-    const std::string scenesText = ReadFile(folder / "scenes.json");
-    std::map<std::string, std::string> templateTexts;
-    const Json scenes = ParseOrLog(scenesText, "scenes.json");
-    if (const auto files = scenes.find("templateFiles"); files != scenes.end() && files->is_array()) {
-        for (const auto& file : *files) {
-            if (file.is_string()) templateTexts[file.get<std::string>()] = ReadFile(folder / file.get<std::string>());
-        }
+    const AssetJson scenes = AssetJson::Load(assetsDir, "segments/scenes.json");
+    std::map<std::string, AssetJson> templateFiles;
+    for (const std::string& file : Value(scenes, "templateFiles", std::vector<std::string>{})) {
+        templateFiles.emplace(file, AssetJson::Load(assetsDir, "segments/" + file));
     }
-    return FromTexts(ReadFile(folder / "pieces.json"), scenesText, templateTexts);
+    return FromFiles(AssetJson::Load(assetsDir, "segments/pieces.json"), scenes, templateFiles);
 }
 
 SegmentLibrary SegmentLibrary::FromTexts(const std::string& piecesText, const std::string& scenesText,
                                          const std::map<std::string, std::string>& templateTexts) {
+    std::map<std::string, AssetJson> templateFiles;
+    for (const auto& [name, text] : templateTexts) templateFiles.emplace(name, AssetJson::FromText(text, name));
+    return FromFiles(AssetJson::FromText(piecesText, "pieces.json"), AssetJson::FromText(scenesText, "scenes.json"),
+                     templateFiles);
+}
+
+SegmentLibrary SegmentLibrary::FromFiles(const AssetJson& pieces, const AssetJson& scenes,
+                                         const std::map<std::string, AssetJson>& templateFiles) {
     SegmentLibrary library;
-    library.ReadPieces(piecesText);
-    const Json doc = ParseOrLog(scenesText, "scenes.json");
-    if (const auto files = doc.find("templateFiles"); files != doc.end() && files->is_array()) {
-        for (const auto& file : *files) {
-            if (!file.is_string()) continue;
-            const auto text = templateTexts.find(file.get<std::string>());
-            if (text == templateTexts.end()) {
-                engine::log::Error("segments: template file {} is missing", file.get<std::string>());
-                continue;
-            }
-            library.ReadTemplates(text->second, text->first);
+    library.ReadPieces(pieces);
+    for (const std::string& file : Value(scenes, "templateFiles", std::vector<std::string>{})) {
+        const auto found = templateFiles.find(file);
+        if (found == templateFiles.end()) {
+            engine::log::Warn("segments: template file {} is missing", file);
+            continue;
         }
+        library.ReadTemplates(found->second, found->first);
     }
-    if (const auto list = doc.find("scenes"); list != doc.end() && list->is_array()) {
-        for (const auto& scene : *list) {
-            TrackSceneData data;
-            data.name = Value<std::string>(scene, "name", "scene " + std::to_string(library.scenes.size()));
-            if (const auto codes = scene.find("codes"); codes != scene.end() && codes->is_array()) {
-                for (const auto& code : *codes) {
-                    if (code.is_string()) data.codes.push_back(code.get<std::string>());
-                }
-            }
-            library.scenes.push_back(std::move(data));
-        }
+    for (const AssetJson& scene : scenes.List("scenes", kOptional)) {
+        TrackSceneData data;
+        data.name = Text(scene, "name", "scene " + std::to_string(library.scenes.size()));
+        data.codes = Value(scene, "codes", std::vector<std::string>{});
+        library.scenes.push_back(std::move(data));
     }
     library.DropUnknownCodes();
     return library;
 }
 
-void SegmentLibrary::ReadPieces(const std::string& text) {
-    const Json doc = ParseOrLog(text, "pieces.json");
+void SegmentLibrary::ReadPieces(const AssetJson& doc) {
     laneWidth = Value(doc, "laneWidth", laneWidth);
     colliderWidth = Value(doc, "colliderWidth", colliderWidth);
     coinSpacing = Value(doc, "coinSpacing", coinSpacing);
     coinHeight = Value(doc, "coinHeight", coinHeight);
     coinRadius = Value(doc, "coinRadius", coinRadius);
-    if (const auto ground = doc.find("ground"); ground != doc.end() && ground->is_object()) {
-        groundWidth = Value(*ground, "width", groundWidth);
-        groundThickness = Value(*ground, "thickness", groundThickness);
-        groundLayer = Value(*ground, "layer", groundLayer);
-        groundColour = Value(*ground, "colour", groundColour);
-    }
-    if (const auto walls = doc.find("sideWalls"); walls != doc.end() && walls->is_object()) {
-        wallX = Value(*walls, "x", wallX);
-        wallHeight = Value(*walls, "height", wallHeight);
-        wallThickness = Value(*walls, "thickness", wallThickness);
-        wallLayer = Value(*walls, "layer", wallLayer);
-        wallColour = Value(*walls, "colour", wallColour);
-    }
-    if (const auto pieces = doc.find("pieces"); pieces != doc.end() && pieces->is_object()) {
-        for (const auto& [name, entry] : pieces->items()) {
-            PieceKindData kind;
-            kind.name = name;
-            const std::string barrier = Value<std::string>(entry, "barrierType", "");
-            if (!barrier.empty()) {
-                const auto parsed = TrackEnumNames::ParseBarrierType(barrier);
-                if (!parsed) engine::log::Error("segments: piece kind {}: unknown barrierType \"{}\"", name, barrier);
-                kind.isBarrier = true;
-                kind.barrierType = parsed.value_or(BarrierType::None);
-            }
-            kind.size = Vec3(entry, "size", kind.size);
-            kind.bottom = Value(entry, "bottom", kind.bottom);
-            if (entry.contains("startY")) kind.startY = Value(entry, "startY", 0.0f);
-            const std::string contact = Value<std::string>(entry, "typeBarrier", "normal");
-            kind.typeBarrier = TrackEnumNames::ParseTypeBarrier(contact).value_or(TypeBarrier::normal);
-            const std::string falling = Value<std::string>(entry, "typeFalling", "back");
-            const auto parsedFalling = TrackEnumNames::ParseTypeFalling(falling);
-            if (!parsedFalling) engine::log::Error("segments: piece kind {}: unknown typeFalling \"{}\"", name, falling);
-            kind.typeFalling = parsedFalling.value_or(TypeFalling::back);
-            kind.roof = Value(entry, "roof", false);
-            kind.ramp = Value(entry, "ramp", false);
-            kind.supportSkis = Value(entry, "supportSkis", false);
-            kind.wall = Value(entry, "wall", false);
-            kind.speedMove = Value(entry, "speedMove", 0.0f);
-            kind.farMoreHide = Value(entry, "farMoreHide", 0.0f);
-            kind.lights = Value(entry, "lights", false);
-            kind.horn = Value<std::string>(entry, "horn", "");
-            kind.percentPlay = Value(entry, "percentPlay", 100);
-            kind.distancePlay = Value(entry, "distancePlay", 70.0f);
-            kind.layer = Value<std::string>(entry, "layer", kind.layer);
-            kind.trigger = Value(entry, "trigger", false);
-            kind.sinking = Value(entry, "sinking", false);
-            kind.curtain = Value(entry, "curtain", false);
-            kind.roll = Value(entry, "roll", 0.0f);
-            kind.sideX = Value(entry, "sideX", 0.0f);
-            kind.objectName = Value<std::string>(entry, "name", "");
-            kind.colour = Value<std::string>(entry, "colour", kind.colour);
-            kinds.emplace(name, std::move(kind));
+    const AssetJson ground = doc.Object("ground", kOptional);
+    groundWidth = Value(ground, "width", groundWidth);
+    groundThickness = Value(ground, "thickness", groundThickness);
+    groundLayer = Value(ground, "layer", groundLayer);
+    groundColour = Value(ground, "colour", groundColour);
+    const AssetJson walls = doc.Object("sideWalls", kOptional);
+    wallX = Value(walls, "x", wallX);
+    wallHeight = Value(walls, "height", wallHeight);
+    wallThickness = Value(walls, "thickness", wallThickness);
+    wallLayer = Value(walls, "layer", wallLayer);
+    wallColour = Value(walls, "colour", wallColour);
+    for (const auto& [name, entry] : doc.Object("pieces", kOptional).Members()) {
+        PieceKindData kind;
+        kind.name = name;
+        const std::string barrier = Text(entry, "barrierType", "");
+        if (!barrier.empty()) {
+            const auto parsed = TrackEnumNames::ParseBarrierType(barrier);
+            if (!parsed) engine::log::Warn("segments: piece kind {}: unknown barrierType \"{}\"", name, barrier);
+            kind.isBarrier = true;
+            kind.barrierType = parsed.value_or(BarrierType::None);
         }
+        kind.size = Value(entry, "size", kind.size);
+        kind.bottom = Value(entry, "bottom", kind.bottom);
+        if (entry.Has("startY")) kind.startY = Value(entry, "startY", 0.0f);
+        const std::string contact = Text(entry, "typeBarrier", "normal");
+        kind.typeBarrier = TrackEnumNames::ParseTypeBarrier(contact).value_or(TypeBarrier::normal);
+        const std::string falling = Text(entry, "typeFalling", "back");
+        const auto parsedFalling = TrackEnumNames::ParseTypeFalling(falling);
+        if (!parsedFalling) engine::log::Warn("segments: piece kind {}: unknown typeFalling \"{}\"", name, falling);
+        kind.typeFalling = parsedFalling.value_or(TypeFalling::back);
+        kind.roof = Value(entry, "roof", false);
+        kind.ramp = Value(entry, "ramp", false);
+        kind.supportSkis = Value(entry, "supportSkis", false);
+        kind.wall = Value(entry, "wall", false);
+        kind.speedMove = Value(entry, "speedMove", 0.0f);
+        kind.farMoreHide = Value(entry, "farMoreHide", 0.0f);
+        kind.lights = Value(entry, "lights", false);
+        kind.horn = Text(entry, "horn", "");
+        kind.percentPlay = Value(entry, "percentPlay", 100);
+        kind.distancePlay = Value(entry, "distancePlay", 70.0f);
+        kind.layer = Text(entry, "layer", kind.layer);
+        kind.trigger = Value(entry, "trigger", false);
+        kind.sinking = Value(entry, "sinking", false);
+        kind.curtain = Value(entry, "curtain", false);
+        kind.roll = Value(entry, "roll", 0.0f);
+        kind.sideX = Value(entry, "sideX", 0.0f);
+        kind.objectName = Text(entry, "name", "");
+        kind.colour = Text(entry, "colour", kind.colour);
+        kinds.emplace(name, std::move(kind));
     }
-    if (const auto items = doc.find("items"); items != doc.end() && items->is_object()) {
-        for (const auto& [name, entry] : items->items()) {
-            itemColours[name] = Value<std::string>(entry, "colour", "#ffffff");
-            itemShapes[name] = Value<std::string>(entry, "shape", "box");
-        }
+    for (const auto& [name, entry] : doc.Object("items", kOptional).Members()) {
+        itemColours[name] = Text(entry, "colour", "#ffffff");
+        itemShapes[name] = Text(entry, "shape", "box");
     }
 }
 
 namespace {
 
-std::optional<SegmentPieceData> ReadPiece(const Json& entry, const SegmentLibrary& library, const std::string& where) {
+std::optional<SegmentPieceData> ReadPiece(const AssetJson& entry, const SegmentLibrary& library,
+                                          const std::string& where) {
     SegmentPieceData piece;
-    piece.kind = Value<std::string>(entry, "kind", "");
+    piece.kind = Text(entry, "kind", "");
     const bool isItem = piece.kind == "item" || piece.kind == "gate";
     if (!isItem && !library.FindKind(piece.kind)) {
-        engine::log::Error("segments: {}: unknown piece kind \"{}\"; the piece is left out", where, piece.kind);
+        engine::log::Warn("segments: {}: unknown piece kind \"{}\"; the piece is left out", where, piece.kind);
         return std::nullopt;
     }
-    piece.itemType = Value<std::string>(entry, "type", "");
+    piece.itemType = Text(entry, "type", "");
     if (isItem && !TrackEnumNames::ParseTypeItems(piece.itemType)) {
-        engine::log::Error("segments: {}: unknown item type \"{}\"; the piece is left out", where, piece.itemType);
+        engine::log::Warn("segments: {}: unknown item type \"{}\"; the piece is left out", where, piece.itemType);
         return std::nullopt;
     }
     piece.lanes = Lanes(entry);
     if (piece.lanes.empty()) piece.lanes.push_back(0);
     for (int& lane : piece.lanes) {
         if (lane < -1 || lane > 1) {
-            engine::log::Error("segments: {}: lane {} is not -1, 0 or 1; lane 0 is used", where, lane);
+            engine::log::Warn("segments: {}: lane {} is not -1, 0 or 1; lane 0 is used", where, lane);
             lane = 0;
         }
     }
     piece.at = Value(entry, "at", 0.0f);
     piece.percentShow = Value(entry, "percentShow", 100);
     piece.coinsOnTop = Value(entry, "coinsOnTop", 0);
-    if (entry.contains("speedMove")) piece.speedMove = Value(entry, "speedMove", 0.0f);
-    if (entry.contains("percentPlay")) piece.percentPlay = Value(entry, "percentPlay", 100);
-    piece.side = Value<std::string>(entry, "side", "");
+    if (entry.Has("speedMove")) piece.speedMove = Value(entry, "speedMove", 0.0f);
+    if (entry.Has("percentPlay")) piece.percentPlay = Value(entry, "percentPlay", 100);
+    piece.side = Text(entry, "side", "");
     piece.count = Value(entry, "count", 0);
     piece.roofLength = Value(entry, "roofLength", 0.0f);
-    if (const auto sub = entry.find("substitute"); sub != entry.end() && sub->is_object()) {
-        if (auto read = ReadPiece(*sub, library, where + " substitute")) {
+    if (const AssetJson sub = entry.Object("substitute", kOptional); sub.IsObject()) {
+        if (auto read = ReadPiece(sub, library, where + " substitute")) {
             piece.substitute = std::make_shared<const SegmentPieceData>(std::move(*read));
         }
     }
     return piece;
 }
 
-std::vector<CoinLineData> ReadCoinLines(const Json& list) {
+std::vector<CoinLineData> ReadCoinLines(const std::vector<AssetJson>& list) {
     std::vector<CoinLineData> lines;
-    if (!list.is_array()) return lines;
-    for (const auto& entry : list) {
+    for (const AssetJson& entry : list) {
         CoinLineData line;
         line.lane = std::clamp(Value(entry, "lane", 0), -1, 1);
         line.at = Value(entry, "at", 0.0f);
         line.count = std::max(0, Value(entry, "count", 0));
-        if (entry.contains("y")) line.y = Value(entry, "y", 1.0f);
+        if (entry.Has("y")) line.y = Value(entry, "y", 1.0f);
         lines.push_back(line);
     }
     return lines;
@@ -241,51 +185,35 @@ std::vector<CoinLineData> ReadCoinLines(const Json& list) {
 
 }  // namespace
 
-void SegmentLibrary::ReadTemplates(const std::string& text, const std::string& fileName) {
-    const Json doc = ParseOrLog(text, fileName);
-    const auto list = doc.find("templates");
-    if (list == doc.end() || !list->is_array()) {
-        engine::log::Error("segments: {} has no \"templates\" list", fileName);
-        return;
-    }
-    for (const auto& entry : *list) {
+void SegmentLibrary::ReadTemplates(const AssetJson& doc, const std::string& fileName) {
+    for (const AssetJson& entry : doc.List("templates")) {
         SegmentTemplateData data;
         data.sourceFile = fileName;
-        data.code = Value<std::string>(entry, "code", "");
+        data.code = Text(entry, "code", "");
         if (data.code.empty()) {
-            engine::log::Error("segments: {}: a template without a code is left out", fileName);
+            engine::log::Warn("segments: {}: a template without a code is left out", fileName);
             continue;
         }
         const std::string where = fileName + " " + data.code;
         data.length = Value(entry, "length", data.length);
         if (!(data.length > 0.0f)) {
-            engine::log::Error("segments: {}: length must be positive; 50 is used", where);
+            engine::log::Warn("segments: {}: length must be positive; 50 is used", where);
             data.length = 50.0f;
         }
-        if (const auto alt = entry.find("alternatives"); alt != entry.end() && alt->is_array()) {
-            std::vector<std::string> codes;
-            for (const auto& code : *alt) {
-                if (code.is_string()) codes.push_back(code.get<std::string>());
-            }
-            data.alternatives = std::move(codes);
-        }
+        if (entry.Has("alternatives")) data.alternatives = Value(entry, "alternatives", std::vector<std::string>{});
         data.percentAlternative = std::clamp(Value(entry, "percentAlternative", 0), 0, 100);
         data.supportMenu = Value(entry, "supportMenu", true);
         data.twoSide = Value(entry, "twoSide", true);
         data.ground = Value(entry, "ground", true);
         data.rails = Value(entry, "rails", false);
         for (const char* key : {"displays", "insteads"}) {
-            const auto pieces = entry.find(key);
-            if (pieces == entry.end() || !pieces->is_array()) continue;
             auto& target = std::string_view(key) == "displays" ? data.displays : data.insteads;
-            for (const auto& piece : *pieces) {
+            for (const AssetJson& piece : entry.List(key, kOptional)) {
                 if (auto read = ReadPiece(piece, *this, where)) target.push_back(std::move(*read));
             }
         }
-        if (const auto lines = entry.find("coinLines"); lines != entry.end()) data.coinLines = ReadCoinLines(*lines);
-        if (const auto lines = entry.find("insteadCoinLines"); lines != entry.end()) {
-            data.insteadCoinLines = ReadCoinLines(*lines);
-        }
+        data.coinLines = ReadCoinLines(entry.List("coinLines", kOptional));
+        data.insteadCoinLines = ReadCoinLines(entry.List("insteadCoinLines", kOptional));
         templates.push_back(std::move(data));
     }
 }
@@ -295,11 +223,11 @@ void SegmentLibrary::DropUnknownCodes() {
         auto& codes = scenes[s].codes;
         std::erase_if(codes, [&](const std::string& code) {
             if (FindTemplate(code)) return false;
-            engine::log::Error("segments: scene {} ({}) names code \"{}\", which no template has; it is left out", s,
+            engine::log::Warn("segments: scene {} ({}) names code \"{}\", which no template has; it is left out", s,
                                scenes[s].name, code);
             return true;
         });
-        if (codes.empty()) engine::log::Error("segments: scene {} ({}) has no codes", s, scenes[s].name);
+        if (codes.empty()) engine::log::Warn("segments: scene {} ({}) has no codes", s, scenes[s].name);
     }
 }
 

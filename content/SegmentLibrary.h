@@ -2,10 +2,12 @@
 // SegmentLibrary: the track as authored in assets/segments — piece kinds, segment templates in
 // template order and the track scenes with their code lists — read and checked once.
 //
-// Bad data never stops the game: a file that does not parse is logged and contributes nothing; a
+// Bad data never stops the game: a file that does not parse, or a value of the wrong type, is
+// reported by AssetJson's rule (the file contributes nothing; the value keeps its default); a
 // piece of an unknown kind or item type is logged and dropped; a scene code without a template is
 // logged and removed from its scene, so that every code position has a template to copy.
 
+#include "content/AssetJson.h"
 #include "content/PieceKindData.h"
 #include "content/SegmentTemplateData.h"
 #include "content/TrackSceneData.h"
@@ -57,8 +59,10 @@ public:
     std::vector<TrackSceneData> scenes;          // by scene index
 
 private:
-    void ReadPieces(const std::string& text);
-    void ReadTemplates(const std::string& text, const std::string& fileName);
+    static SegmentLibrary FromFiles(const AssetJson& pieces, const AssetJson& scenes,
+                                    const std::map<std::string, AssetJson>& templateFiles);
+    void ReadPieces(const AssetJson& doc);
+    void ReadTemplates(const AssetJson& doc, const std::string& fileName);
     void DropUnknownCodes();
 };
 

@@ -1,5 +1,6 @@
 #include "content/SegmentTemplateBuilder.h"
 
+#include "content/HexColour.h"
 #include "content/ShapeMesh.h"
 #include "content/TrackEnumNames.h"
 
@@ -298,17 +299,9 @@ void SegmentTemplateBuilder::AddModel(engine::GameObject& go, const std::string&
 
 std::shared_ptr<engine::Material> SegmentTemplateBuilder::MaterialFor(const std::string& colour) const {
     if (auto found = materials.find(colour); found != materials.end()) return found->second;
-    glm::vec4 rgba(1.0f);
-    const bool wellFormed = colour.size() >= 7 && colour[0] == '#' &&
-                            colour.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos &&
-                            (colour.size() == 7 || colour.size() == 9);
-    if (wellFormed) {
-        for (std::size_t i = 0; i * 2 + 1 < colour.size() && i < 4; ++i) {
-            rgba[static_cast<int>(i)] = static_cast<float>(std::stoi(colour.substr(1 + i * 2, 2), nullptr, 16)) / 255.0f;
-        }
-    } else {
-        engine::log::WarnOnce("segments: colour \"" + colour + "\" is not #rrggbb; white is used");
-    }
+    const std::optional<glm::vec4> parsed = HexColour::Parse(colour);
+    if (!parsed) engine::log::WarnOnce("segments: colour \"" + colour + "\" is not #rrggbb; white is used");
+    const glm::vec4 rgba = parsed.value_or(glm::vec4(1.0f));
     auto material = std::make_shared<engine::Material>("Flat " + colour);
     material->color = rgba;
     materials.emplace(colour, material);

@@ -67,7 +67,7 @@ public:
 
     // ---- tuning (assets/tuning/hero.json overrides these defaults)
     float numSpeedAni = 3.0f;  // base clip speed, scaled and capped per clip by CallAniNew
-    float numSpeedAct = 2.0f;  // factor on every movement speed and on the downward push
+    float numSpeedAct = 2.0f;  // fixed factor on every movement speed and on the downward push; not tuned
     float moveLeftRight = 5.0f;  // lane width
     float speedMoveLeftRight = 1.0f;
     float speedMoveBack = 1.0f;
