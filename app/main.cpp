@@ -1,5 +1,6 @@
 // The game executable: parses the command line and starts the loop.
 #include "content/GameScenes.h"
+#include "state/GameDatabase.h"
 
 #include "engine/core/ApplicationRunner.h"
 #include "engine/core/CommandLine.h"
@@ -18,6 +19,17 @@ std::filesystem::path ExecutablePath(const char* argv0) {
     return ec ? std::filesystem::path(argv0 ? argv0 : "") : self;
 }
 
+// Without its packaged tables the game would start on empty data and rebuild the stored profile
+// from it, so it stops before the store is opened.
+bool HasTables(const engine::LaunchOptions& options, const std::filesystem::path& executable) {
+    const std::filesystem::path assets =
+        options.assetsDir.value_or(engine::ApplicationRunner::FindAssetsDir(executable, QV_SOURCE_DIR).value_or(""));
+    if (qv::GameDatabase::HasPackagedTables(assets)) return true;
+    std::cerr << "quil-vantor: no data tables in the assets folder \"" << assets.string()
+              << "\" (expected json/<table>.json); pass --assets-dir with the game's assets\n";
+    return false;
+}
+
 // The game's set-up: its platform, its scenes, and the loading scene first.
 void SetUpGame(engine::World& world) { qv::GameScenes::SetUp(world); }
 }  // namespace
@@ -34,6 +46,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto executable = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    if (!HasTables(options, executable)) return 1;
     engine::ApplicationRunner runner(options, [&executable](engine::World& world) {
         world.paths().generatedDir = engine::ApplicationRunner::FindGeneratedDir(executable, QV_GENERATED_DIR);
         SetUpGame(world);

@@ -23,6 +23,7 @@ struct Track {
 
     Track() {
         const std::filesystem::path assets = std::filesystem::path(QV_SOURCE_DIR) / "assets";
+        sandbox.World().paths().generatedDir = QV_GENERATED_DIR;  // the segments' horn clips
         const auto library = qv::SegmentLibrary::Load(assets);
         auto& pool = qv::TrackPoolBuilder::Build(sandbox.World(), library);
         pool.CallStart();

@@ -9,9 +9,12 @@
 // Bad data never stops the game. A table that does not parse, lacks its wrapper keys or holds a
 // field of the wrong type, a cell that does not parse, and a table that breaks its own rules (a
 // per-mille table with a gap, chest tiers that do not match their bounds) are logged with table,
-// row and field. A broken override is not used at all: the packaged table is loaded instead. A
-// packaged table keeps its rows, each bad cell replaced by the safe value its row type documents;
-// a packaged table that cannot be read at all is empty, and every finder then answers none.
+// row and field. Every table holds rows the game needs, so a table without rows is broken too. A
+// broken override is not used at all: the packaged table is loaded instead. A packaged table keeps
+// its rows, each bad cell replaced by the safe value its row type documents; a packaged table that
+// cannot be read at all or has no rows is empty, and every finder then answers none. Whatever the
+// profile keeps in the shape of a table (the bag, the milestone claims) is never rebuilt from an
+// empty one.
 //
 // Finders answer none (a null pointer) for an id without a row. Callers that need a row whatever
 // happens use the "Or" forms, which give a harmless stand-in: a placeholder icon, a hero cloth
@@ -36,6 +39,7 @@
 #include "state/SkisDatabase.h"
 #include "state/TurnTableDatabase.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +50,15 @@ class GameDatabase final : public SingletonBehaviour<GameDatabase> {
 public:
     // The language index whose keyed texts come from the Chinese column.
     static constexpr int kChineseIndex = 9;
+
+    // The twelve tables a data folder may override, in loading order (json/<name>.json).
+    static constexpr std::string_view kTableNames[] = {"newmission", "sevenday", "language", "bag",
+                                                       "exchange", "turntable", "chestbox", "guidestep",
+                                                       "hero", "skis", "milestone", "highscorereward"};
+
+    // Whether `assetsDir` holds any of the packaged tables: false for a missing, empty or wrong
+    // assets folder, with which the game cannot start.
+    static bool HasPackagedTables(const std::filesystem::path& assetsDir);
 
     // Loads every table from the world's folders (World::paths()).
     void Init();

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace qv {
 
@@ -14,8 +16,19 @@ namespace {
 
 constexpr const char* kPlaceholderSprite = "icon_placeholder";
 
+// Why an override cannot stand in for its packaged table, or empty when it can (its parsed cells
+// are then filled). Every table holds rows the game needs, so one without rows is as broken as
+// one that does not parse.
+template <class Table>
+std::string OverrideFault(TableLoader::Outcome<Table>& outcome, const std::string& source) {
+    if (!outcome.table || outcome.problems > 0) return "is broken";
+    if (TableLoader::RowCount(*outcome.table) == 0) return "has no rows";
+    return TableChecks::Check(*outcome.table, source) == 0 ? std::string() : "is broken";
+}
+
 // Reads the table `name` ("hero"): the override file when it is present and sound, otherwise the
-// packaged file; an empty table when neither can be read. Appends where it came from to `sources`.
+// packaged file; an empty table when neither can be read. Appends where it came from to `sources`
+// (an empty entry for a table that fell back to nothing).
 template <class Root>
 TableLoader::TableOf<Root> LoadTable(const engine::AppPaths& folders, const std::string& name,
                                      std::vector<std::string>& sources, bool allowOverride = true) {
@@ -26,11 +39,12 @@ TableLoader::TableOf<Root> LoadTable(const engine::AppPaths& folders, const std:
         if (std::filesystem::exists(overrideFile, error)) {
             const std::string source = "override json/" + name;
             auto outcome = TableLoader::Read<Root>(overrideFile, source);
-            if (outcome.table && outcome.problems == 0 && TableChecks::Check(*outcome.table, source) == 0) {
+            const std::string fault = OverrideFault(outcome, source);
+            if (fault.empty()) {
                 sources.push_back(overrideFile.string());
                 return std::move(*outcome.table);
             }
-            engine::log::Warn("{}: override {} is broken; using the packaged table", source, overrideFile.string());
+            engine::log::Warn("{}: override {} {}; using the packaged table", source, overrideFile.string(), fault);
         }
     }
     const std::string source = "json/" + name;
@@ -40,12 +54,24 @@ TableLoader::TableOf<Root> LoadTable(const engine::AppPaths& folders, const std:
         sources.emplace_back();
         return {};
     }
+    if (TableLoader::RowCount(*outcome.table) == 0) {
+        engine::log::Error("{}: the packaged table has no rows; it stays empty", source);
+        sources.emplace_back();
+        return {};
+    }
     TableChecks::Check(*outcome.table, source);
     sources.push_back((folders.assetsDir / relative).string());
     return std::move(*outcome.table);
 }
 
 }  // namespace
+
+bool GameDatabase::HasPackagedTables(const std::filesystem::path& assetsDir) {
+    std::error_code error;
+    return std::any_of(std::begin(kTableNames), std::end(kTableNames), [&](std::string_view name) {
+        return std::filesystem::is_regular_file(assetsDir / "json" / (std::string(name) + ".json"), error);
+    });
+}
 
 void GameDatabase::Init() { Init(world().paths()); }
 

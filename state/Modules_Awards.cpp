@@ -170,6 +170,12 @@ void Modules::InitBag() {
         return;
     }
     bag.Clone(TableBagRows());
+    // A bag made from a table that fell back to nothing is not a player's bag: it is not stored,
+    // so the next start with the table builds the real one.
+    if (bag.BagInfo.empty()) {
+        engine::log::Warn("the bag table has no rows: the new player's bag is empty and not stored");
+        return;
+    }
     SaveBagData();
 }
 

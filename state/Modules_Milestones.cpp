@@ -63,6 +63,12 @@ int Modules::GetAllSeasonMilestone() { return Modules::IntParseFast(Read("Highes
 void Modules::LoadMileData() {
     const std::vector<MilestoneData>& tableRows = MilestoneTableRows();
     if (KeepSavedCopy(tableRows)) return;
+    if (tableRows.empty()) {
+        // Without the table's rows a fresh copy would erase every claim for good: the saved copy
+        // (read above, when it parses) is used as it is and the stored one is left alone.
+        engine::log::Warn("the milestone table has no rows: the saved milestone claims are kept unchanged");
+        return;
+    }
     // A new season or a changed table: every claim of the old copy is forgotten.
     mileState = MilestoneDatabaseTable{};
     mileState.Clone(tableRows);

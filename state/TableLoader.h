@@ -76,6 +76,12 @@ public:
         return outcome;
     }
 
+    // How many rows a table level holds (its first field is the row list).
+    template <class Table>
+    static std::size_t RowCount(const Table& table) {
+        return (table.*(std::get<0>(Table::Fields()).member)).size();
+    }
+
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
 };
 

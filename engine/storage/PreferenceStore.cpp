@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <system_error>
 #include <vector>
 
@@ -39,6 +40,23 @@ std::string ColumnBytes(sqlite3_stmt* statement, int column) {
         return {};
     }
     return {static_cast<const char*>(data), static_cast<std::size_t>(size)};
+}
+
+// A file: URI of `path`, every byte outside the unreserved set and '/' percent-encoded.
+std::string FileUri(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0x0F];
+        }
+    }
+    return uri;
 }
 
 }  // namespace
@@ -99,10 +117,13 @@ void PreferenceStore::Open() {
         outcome = TryOpen();
     }
     if (outcome != OpenOutcome::Opened) {
-        log::Error("preference store {} cannot be opened ({}); keeping preferences in memory for this session",
-                   file.string(), lastError);
         Close();
         values.clear();
+        if (existed && outcome == OpenOutcome::Unavailable && OpenReadOnly()) {
+            return;
+        }
+        log::Error("preference store {} cannot be opened ({}); keeping preferences in memory for this session",
+                   file.string(), lastError);
         return;
     }
     if (!existed) {
@@ -223,6 +244,45 @@ bool PreferenceStore::LoadAll() {
     return code == SQLITE_DONE;
 }
 
+bool PreferenceStore::OpenReadOnly() {
+    const std::string writeError = lastError;
+    // A read-only connection of a WAL file still needs its -shm; where that cannot be made (a
+    // read-only folder, a full disk) the file is read as immutable, which skips it.
+    if (!LoadReadOnly(false) && !LoadReadOnly(true)) {
+        values.clear();
+        lastError = writeError;
+        return false;
+    }
+    readOnly = true;
+    log::Warn("preference store {} cannot be opened for writing ({}); the stored values are used, and progress "
+              "will not be saved this session", file.string(), writeError);
+    return true;
+}
+
+bool PreferenceStore::LoadReadOnly(bool immutable) {
+    std::error_code error;
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    if (immutable && std::filesystem::file_size(wal, error) > 0 && !error) {
+        log::Warn("preference store {}: the changes in {} cannot be read without writing; the file is read "
+                  "without them", file.string(), wal.string());
+    }
+    const std::string uri = FileUri(file) + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+    db.reset(raw);
+    bool loaded = code == SQLITE_OK;
+    if (loaded) {
+        sqlite3_busy_timeout(db.get(), options.busyTimeoutMs);
+        loaded = LoadAll();
+    }
+    lastError = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
+    // The values are in memory now; the connection is not kept, so no write can reach the file.
+    Close();
+    return loaded;
+}
+
 bool PreferenceStore::MoveDamagedAside() {
     std::error_code error;
     std::filesystem::path target;
@@ -274,6 +334,15 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
 
 void PreferenceStore::Record(std::string_view key, Change change) {
     if (change) {

@@ -12,8 +12,10 @@
 // - Keys and values are always bound as SQL parameters.
 // - A missing file is created. A damaged file (and its -wal and -shm) is moved aside to
 //   "<name>.damaged-<n>" with a log line and a fresh store is made in its place. A file that
-//   cannot be opened (no access, held locked by another program) is logged and the store runs
-//   in memory for this session.
+//   cannot be opened for writing (a read-only data folder, a full disk, held locked by another
+//   program) is read as it is: its values are used, changes are kept in memory for this session
+//   and never reach the file, and one warning says so. Only a file that cannot be read at all is
+//   logged and replaced by an empty store in memory.
 // - A write the file refuses (locked past the busy time-out, disk full) is logged; the session
 //   goes on with the new value, and the change is tried again with the next write and by Save().
 //
@@ -29,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -59,6 +62,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     bool HasKey(std::string_view key) const;
+    // Every key held, in key order.
+    std::vector<std::string> Keys() const;
 
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
@@ -72,8 +77,10 @@ public:
     // earlier, and is cheap when there are none.
     void Save();
 
-    // False when running in memory (asked for, or the fallback).
+    // False when running in memory (asked for, a fallback, or a file open only for reading).
     bool IsPersistent() const { return db != nullptr; }
+    // True when the values were read from a file that cannot be written this session.
+    bool IsReadOnly() const { return readOnly; }
     // True while a change made this session has not reached the file.
     bool HasUnsavedChanges() const { return deleteAllPending || !pending.empty(); }
     const std::filesystem::path& File() const { return file; }
@@ -97,6 +104,8 @@ private:
     OpenOutcome TryOpen();
     bool PrepareStatements();
     bool LoadAll();
+    bool OpenReadOnly();
+    bool LoadReadOnly(bool immutable);
     bool MoveDamagedAside();
     void Close();
 
@@ -117,6 +126,7 @@ private:
     // then the latest change of each key.
     std::map<std::string, Change, std::less<>> pending;
     bool deleteAllPending = false;
+    bool readOnly = false;
     bool failing = false;  // the last write failed (so the next failure is not logged again)
     std::string lastError;
 };

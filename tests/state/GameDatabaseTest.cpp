@@ -300,10 +300,13 @@ TEST(GameDatabaseMalformed, AnUnreadablePackagedTableIsEmptyAndFindersAnswerNone
     GameDatabaseFixture fixture;
     fixture.WritePackaged("json/hero.json", "not json at all");
     std::filesystem::remove(fixture.assets / "json/icons.json");
+    fixture.WritePackaged("json/milestone.json", R"({"milestone": {"Milestone": {"MilestoneInfo": []}}})");
     const engine::log::Capture capture;
     fixture.database->Init();
     EXPECT_TRUE(capture.Contains("json/hero: the packaged table cannot be read"));
     EXPECT_TRUE(capture.Contains("json/icons: the packaged table cannot be read"));
+    EXPECT_TRUE(capture.Contains("json/milestone: the packaged table has no rows"));
+    EXPECT_TRUE(fixture.database->milestone.MilestoneInfo.empty());
     EXPECT_EQ(fixture.database->FindHeroCloth(30001), nullptr);
     // Callers that need a row get harmless stand-ins.
     const HeroData& stand = fixture.database->FindHeroClothOrNotForSale(30001);

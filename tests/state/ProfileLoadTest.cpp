@@ -72,7 +72,10 @@ TEST_F(ProfileLoadTest, AnEmptyStoreGivesEveryDefaultAndStampsTheDay) {
     EXPECT_EQ(Modules::currentUseHeadIconId, 50001);  // the head icon and frame of a new profile
     EXPECT_EQ(Modules::currentUseFrameIconId, 50008);
     EXPECT_EQ(Modules::listHeroClothUnlock, std::vector<int>{30001});
-    EXPECT_NE(Saved("mileState"), "");  // the season copy is made and saved at once
+    // No tables are loaded here: no season copy or bag is made from nothing, so none is stored
+    // (StoredProgressTest has the copy made from the real table).
+    EXPECT_EQ(Saved("mileState"), "");
+    EXPECT_FALSE(Store().HasKey("bag"));
     EXPECT_EQ(Modules::bonusFirst + Modules::bonusWin + Modules::totalWin, 0);
     // "Play" / "Room" and a number 0..999, not saved.
     EXPECT_TRUE(Modules::namePlayOnline.starts_with("Play"));

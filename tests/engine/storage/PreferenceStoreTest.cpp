@@ -1,10 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <sys/wait.h>
@@ -266,3 +268,66 @@ TEST(PreferenceStore, UnopenablePathFallsBackToMemory) {
     EXPECT_EQ(store.GetInt("k"), 3);
     EXPECT_TRUE(std::filesystem::is_directory(file));  // left as it was
 }
+
+// A store file that can be read but not written: the stored values are played on, changes stay in
+// memory, one warning says progress is not saved, and the file keeps every value it had.
+class UnwritableStore : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!disk.Mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+        PreferenceStore store(file);
+        store.SetString("SaveCoin", "1234");
+        store.SetInt("SaveTotalUseGame", 7);
+        store.SetString("SaveCoinmh", "copy1234");
+    }
+    // Makes the disk refuse writes in the way the case names.
+    void Refuse() {
+        if (std::string(GetParam()) == "read-only folder") {
+            ASSERT_TRUE(disk.SetReadOnly(true));
+        } else {
+            ASSERT_TRUE(disk.Fill());
+        }
+    }
+    void Allow() {
+        disk.RemoveFiller();
+        disk.SetReadOnly(false);
+    }
+
+    qv::test::TmpfsMount disk{256 * 1024};
+    std::filesystem::path file = disk / "prefs.sqlite";
+};
+
+TEST_P(UnwritableStore, PlaysOnTheStoredValuesAndLosesNothing) {
+    Refuse();
+    {
+        engine::log::Capture capture;
+        PreferenceStore store(file);
+        EXPECT_TRUE(store.IsReadOnly());
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetString("SaveCoin"), "1234");
+        EXPECT_EQ(store.GetInt("SaveTotalUseGame"), 7);
+        EXPECT_EQ(store.GetString("SaveCoinmh"), "copy1234");
+
+        store.SetStrings({{"SaveCoin", "1300"}, {"SaveCoinmh", "copy1300"}});
+        store.DeleteKey("SaveTotalUseGame");
+        store.Save();
+        EXPECT_EQ(store.GetString("SaveCoin"), "1300");  // the session goes on with its changes
+        EXPECT_FALSE(store.HasKey("SaveTotalUseGame"));
+
+        const auto lines = capture.Lines();
+        const auto warnings = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("progress will not be saved") != std::string::npos;
+        });
+        EXPECT_EQ(warnings, 1);
+        EXPECT_FALSE(capture.Contains("keeping preferences in memory")) << "not an empty store";
+    }
+    Allow();
+    const PreferenceStore reopened(file);
+    EXPECT_FALSE(reopened.IsReadOnly());
+    EXPECT_EQ(reopened.GetString("SaveCoin"), "1234");
+    EXPECT_EQ(reopened.GetInt("SaveTotalUseGame"), 7);
+    EXPECT_EQ(reopened.GetString("SaveCoinmh"), "copy1234");
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, UnwritableStore, ::testing::Values("read-only folder", "full disk"),
+                         [](const auto& info) { return std::string(info.param) == "full disk" ? "FullDisk" : "ReadOnlyFolder"; });

@@ -15,6 +15,8 @@ namespace qv::test {
 PageMainGame* MainGameScene::Build(FrameDriver& driver, const std::filesystem::path& assetsDir, std::string& problem) {
     engine::World& world = driver.world();
     world.paths().assetsDir = assetsDir;
+    // The scene's sounds are the generated clips, as the game finds them beside itself.
+    if (world.paths().generatedDir.empty()) world.paths().generatedDir = QV_GENERATED_DIR;
     GameScenes::Register(world);
     world.CreateObject("GameDatabase").AddComponent<GameDatabase>().Init();
     TrackContent::BuildPools(world, world.paths().assetsDir);
