@@ -5,9 +5,10 @@
 // online-service clients.
 //
 // Start-up binds them once (GamePlatform, when the executable sets up its world); tests bind
-// their own through the fixture in tests/support/game/. Until something is bound, the game works on stand-ins so that
-// nothing crashes: the system clock, a random source seeded from it, an in-memory store (logged
-// once, since nothing saved there survives the process) and the built-in settings.
+// their own through the fixture in tests/support/game/. Until something is bound, the game works
+// on stand-ins so that nothing crashes: the system clock, a random source seeded from it, an
+// in-memory store (logged once, since nothing saved there survives the process) and the built-in
+// settings; no service client has a stand-in, and a call to an unbound service is logged.
 //
 // This is the one place besides Modules that holds mutable statics; it holds references only,
 // and owns none of what it is bound to.

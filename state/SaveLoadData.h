@@ -41,7 +41,7 @@ public:
     // the savers show on screen changes at once, as ever. A delete is never held: it lands at
     // once, and drops what the batch held for the keys it deletes.
     //
-    //     { SaveLoadData::Batch batch; Modules::SaveCoin(); Modules::SaveHero(); }  // one commit
+    //     { SaveLoadData::Batch batch; Modules::SaveKey(); Modules::SaveCoin(); }  // one commit
     class Batch final {
     public:
         Batch();
