@@ -1,7 +1,9 @@
 #include "online/FirebaseManager.h"
 
-#include "clients/analytics/EmbeddedAnalytics.h"
+#include "state/GameHost.h"
 #include "state/Modules.h"
+
+#include "engine/core/Log.h"
 
 #include <utility>
 
@@ -11,7 +13,11 @@ bool FirebaseManager::AnalyticsOff() { return Modules::AndroidVersionInit(); }
 
 void FirebaseManager::Send(clients::AnalyticsEvent event) {
     if (AnalyticsOff()) return;
-    if (!client) client = &world().AddService<clients::EmbeddedAnalytics>();
+    clients::AnalyticsClient* client = GameHost::Analytics();
+    if (!client) {
+        engine::log::WarnOnce("analytics events are dropped: no analytics client is bound");
+        return;
+    }
     client->LogEvent(std::move(event));
 }
 

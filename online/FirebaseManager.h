@@ -1,7 +1,7 @@
 #pragma once
-// The analytics sender, a component single instance. Events go to the analytics client given
-// to it, or else to the embedded one of its world. Nothing is sent on the platform versions 21,
-// 22 and 27 (Modules::androidVersion), where the analytics client is not used.
+// The analytics sender, a component single instance. Events go to the analytics client bound to
+// GameHost (one with none bound is dropped, logged once). Nothing is sent on the platform
+// versions 21, 22 and 27 (Modules::androidVersion), where the analytics client is not used.
 
 #include "clients/analytics/AnalyticsClient.h"
 #include "state/SingletonBehaviour.h"
@@ -12,8 +12,6 @@ namespace qv {
 
 class FirebaseManager final : public SingletonBehaviour<FirebaseManager> {
 public:
-    void UseClient(clients::AnalyticsClient& analytics) { client = &analytics; }
-
     // "SaveMeEvent" with one integer parameter named `type`, value 1.
     void SendSaveMeEvent(const std::string& type);
     // "UseItem" with the texts "ItemType" = `itemType` and "ItemCount" = `count`.
@@ -24,8 +22,6 @@ public:
 
 private:
     void Send(clients::AnalyticsEvent event);
-
-    clients::AnalyticsClient* client = nullptr;
 };
 
 }  // namespace qv

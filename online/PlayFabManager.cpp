@@ -1,26 +1,17 @@
 #include "online/PlayFabManager.h"
 
-#include "clients/backend/EmbeddedBackend.h"
 #include "state/GameHost.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <utility>
 
 namespace qv {
 
-clients::BackendClient* PlayFabManager::Client() {
-    if (!backend) {
-        if (engine::World* world = GameHost::World()) backend = &world->AddService<clients::EmbeddedBackend>();
-    }
-    return backend;
-}
-
 void PlayFabManager::LoginWithCustomID(const std::string& customId, clients::BackendClient::LoginCallback done) {
-    clients::BackendClient* client = Client();
+    clients::BackendClient* client = GameHost::Backend();
     if (!client) {
-        engine::log::Warn("backend login asked for with no backend client and no world");
+        engine::log::Warn("backend login asked for with no backend client bound");
         return;
     }
     client->LoginWithCustomId(customId, true, [weak = std::weak_ptr<Session>(session),

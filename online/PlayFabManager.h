@@ -1,7 +1,7 @@
 #pragma once
 // The backend wrapper: created once at start-up and kept in Modules::playFabManager; its
 // operations answer through callbacks on the main thread. Constructing it does no network work.
-// The backend client is the one given, or else the embedded backend of the bound world.
+// Each operation goes to the backend client bound to GameHost at the time of the call.
 
 #include "clients/backend/BackendClient.h"
 
@@ -12,30 +12,24 @@ namespace qv {
 
 class PlayFabManager final {
 public:
-    PlayFabManager() = default;
-    explicit PlayFabManager(clients::BackendClient& client) : backend(&client) {}
-
     // What the player-profile view asks for with every profile request.
     bool showAvatarUrl = true;
     bool showDisplayName = true;
     bool showLocations = true;
 
-    void UseClient(clients::BackendClient& client) { backend = &client; }
-    // Logs in with `customId`, creating the account when it is new. Without a client and
-    // without a bound world the answer is a failure, given on the next frame as ever.
+    // Logs in with `customId`, creating the account when it is new. With no backend client bound
+    // the login is logged and never answered, as a request to an unreachable host that is never
+    // retried.
     void LoginWithCustomID(const std::string& customId, clients::BackendClient::LoginCallback done);
 
     // The backend's id of the logged-in player; "" until a login succeeded.
     const std::string& PlayFabId() const { return session->playFabId; }
 
 private:
-    clients::BackendClient* Client();
-
     struct Session {
         std::string playFabId;
     };
 
-    clients::BackendClient* backend = nullptr;
     // Shared with pending answers, which find it gone when the wrapper was replaced meanwhile.
     std::shared_ptr<Session> session = std::make_shared<Session>();
 };

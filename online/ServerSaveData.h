@@ -1,7 +1,9 @@
 #pragma once
 // The cloud save: keeps the names of the cloud groups changed since the last upload (stored at
 // once as the JSON of a KeyClass under "RegisterKey", so a group marked before the app was
-// killed is still uploaded later). Uploading the groups is the cloud save's own work.
+// killed is still uploaded later). Inside a SaveLoadData::Batch the register is stored with the
+// values that changed the group, in the same transaction. Uploading the groups is the cloud
+// save's own work.
 
 #include "state/SingletonBehaviour.h"
 

@@ -16,6 +16,7 @@ struct Bindings {
     const engine::Settings* settings = nullptr;
     std::string deviceId;
     engine::SystemLanguage language = engine::SystemLanguage::English;
+    ServiceClients clients;
 };
 
 Bindings& Bound() {
@@ -50,6 +51,7 @@ void GameHost::BindStore(engine::PreferenceStore* store) { Bound().store = store
 void GameHost::BindSettings(const engine::Settings* settings) { Bound().settings = settings; }
 void GameHost::BindDeviceId(std::string deviceId) { Bound().deviceId = std::move(deviceId); }
 void GameHost::BindSystemLanguage(engine::SystemLanguage language) { Bound().language = language; }
+void GameHost::BindClients(const ServiceClients& clients) { Bound().clients = clients; }
 void GameHost::Unbind() { Bound() = Bindings{}; }
 
 engine::World* GameHost::World() { return Bound().world; }
@@ -74,5 +76,7 @@ const engine::Settings& GameHost::Settings() {
 
 const std::string& GameHost::DeviceId() { return Bound().deviceId; }
 engine::SystemLanguage GameHost::SystemLanguage() { return Bound().language; }
+clients::BackendClient* GameHost::Backend() { return Bound().clients.backend; }
+clients::AnalyticsClient* GameHost::Analytics() { return Bound().clients.analytics; }
 
 }  // namespace qv

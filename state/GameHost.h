@@ -1,15 +1,19 @@
 #pragma once
 // How the game's static code (Modules, SaveLoadData, Util and the single instances, which the
 // game's design keeps as process-wide statics) reaches the running world and the platform: the
-// world's wall clock and random source, the preference store, the settings and the device id.
+// world's wall clock and random source, the preference store, the settings, the device id and the
+// online-service clients.
 //
-// Start-up binds them once (app/main or the loading scene); tests bind their own through the
-// fixture in tests/support/game/. Until something is bound, the game works on stand-ins so that
-// nothing crashes: the system clock, a random source seeded from it, an in-memory store (logged
-// once, since nothing saved there survives the process) and the built-in settings.
+// Start-up binds them once (GamePlatform, when the executable sets up its world); tests bind
+// their own through the fixture in tests/support/game/. Until something is bound, the game works
+// on stand-ins so that nothing crashes: the system clock, a random source seeded from it, an
+// in-memory store (logged once, since nothing saved there survives the process) and the built-in
+// settings; no service client has a stand-in, and a call to an unbound service is logged.
 //
 // This is the one place besides Modules that holds mutable statics; it holds references only,
 // and owns none of what it is bound to.
+
+#include "state/ServiceClients.h"
 
 #include "engine/device/SystemLanguage.h"
 
@@ -37,6 +41,8 @@ public:
     static void BindDeviceId(std::string deviceId);
     // The phone's system language (Application::GetSystemLanguage); English until bound.
     static void BindSystemLanguage(engine::SystemLanguage language);
+    // The whole set of service clients at once; fields left null unbind that service.
+    static void BindClients(const ServiceClients& clients);
     // Drops every binding (the test fixture's reset).
     static void Unbind();
 
@@ -47,6 +53,9 @@ public:
     static const engine::Settings& Settings();
     static const std::string& DeviceId();
     static engine::SystemLanguage SystemLanguage();
+    // The bound clients; null (logged once by the caller's failure path) when none is bound.
+    static clients::BackendClient* Backend();
+    static clients::AnalyticsClient* Analytics();
 };
 
 }  // namespace qv

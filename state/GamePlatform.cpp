@@ -11,6 +11,7 @@ GamePlatform::GamePlatform(engine::World& world, engine::Platform::Options optio
     GameHost::BindSettings(&platform->GetSettings());
     GameHost::BindDeviceId(platform->App().DeviceUniqueIdentifier());
     GameHost::BindSystemLanguage(platform->App().GetSystemLanguage());
+    GameHost::BindClients(ServiceClients::MakeFor(world, platform->GetSettings()));
 }
 
 GamePlatform::~GamePlatform() { GameHost::Unbind(); }

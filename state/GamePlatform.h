@@ -1,7 +1,8 @@
 #pragma once
 // GamePlatform: the world service that owns the process's platform (data folder, settings, device
 // id, system language, preference store, phone bridge) and binds it to GameHost for the game's
-// static code, with the world itself; going away unbinds everything it bound.
+// static code, with the world itself and the service clients its settings choose (made as
+// services of the world); going away unbinds everything it bound.
 
 #include "engine/core/World.h"
 #include "engine/device/Platform.h"

@@ -7,6 +7,9 @@
 #include "engine/device/Settings.h"
 #include "engine/storage/PreferenceStore.h"
 
+#include <map>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -15,6 +18,13 @@ constexpr std::size_t kKeyCharacters = 8;
 
 // Whether the key has been taken from the device since the process (or a test) began.
 bool keyFromDevice = false;
+
+// The open batches: how many are nested, and what they hold by key (the latest text of each).
+struct OpenBatches {
+    int depth = 0;
+    std::map<std::string, std::string, std::less<>> held;
+};
+OpenBatches batches;
 
 std::string CopyKey(std::string_view varName) { return std::string(varName) + std::string(kCopySuffix); }
 
@@ -61,6 +71,48 @@ bool SaveLoadData::UseDeviceKey() {
 void SaveLoadData::ResetToStaticDefaults() {
     khoaBiMat = DefaultKey();
     keyFromDevice = false;
+    batches = OpenBatches{};
+}
+
+SaveLoadData::Batch::Batch() { ++batches.depth; }
+
+SaveLoadData::Batch::~Batch() {
+    // A reset while a batch was open (a test's) has dropped it already.
+    if (batches.depth > 0 && --batches.depth == 0) CommitHeld();
+}
+
+bool SaveLoadData::InBatch() { return batches.depth > 0; }
+
+void SaveLoadData::CommitHeld() {
+    if (batches.held.empty()) return;
+    std::vector<engine::PreferenceStore::StringEntry> entries;
+    entries.reserve(batches.held.size());
+    for (const auto& [key, text] : batches.held) entries.push_back({key, text});
+    engine::PreferenceStore& store = GameHost::Store();
+    store.SetStrings(entries);
+    store.Save();
+    batches.held.clear();
+}
+
+void SaveLoadData::Write(std::initializer_list<engine::PreferenceStore::StringEntry> entries) {
+    if (InBatch()) {
+        for (const auto& [key, text] : entries) batches.held.insert_or_assign(std::string(key), std::string(text));
+        return;
+    }
+    engine::PreferenceStore& store = GameHost::Store();
+    store.SetStrings(entries);
+    store.Save();
+}
+
+std::string SaveLoadData::Stored(std::string_view key) {
+    if (const auto found = batches.held.find(key); found != batches.held.end()) return found->second;
+    return GameHost::Store().GetString(key, "");
+}
+
+void SaveLoadData::DropHeld(std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        if (const auto found = batches.held.find(key); found != batches.held.end()) batches.held.erase(found);
+    }
 }
 
 void SaveLoadData::EnsureDeviceKey() {
@@ -68,23 +120,20 @@ void SaveLoadData::EnsureDeviceKey() {
 }
 
 void SaveLoadData::SaveData(std::string_view varName, std::string_view data, bool MaHoa) {
-    engine::PreferenceStore& store = GameHost::Store();
-    if (MaHoa) {
-        EnsureDeviceKey();
-        const std::string copy = Util::Encrypt(data, khoaBiMat);
-        const std::string copyKey = CopyKey(varName);
-        store.SetStrings({{varName, data}, {copyKey, copy}});
-    } else {
-        store.SetString(varName, data);
+    if (!MaHoa) {
+        Write({{varName, data}});
+        return;
     }
-    store.Save();
+    EnsureDeviceKey();
+    const std::string copy = Util::Encrypt(data, khoaBiMat);
+    const std::string copyKey = CopyKey(varName);
+    Write({{varName, data}, {copyKey, copy}});
 }
 
 std::string SaveLoadData::LoadData(std::string_view varName, bool MaHoa) {
-    const engine::PreferenceStore& store = GameHost::Store();
-    std::string value = store.GetString(varName, "");
+    std::string value = Stored(varName);
     if (!MaHoa) return value;
-    const std::string copy = store.GetString(CopyKey(varName), "");
+    const std::string copy = Stored(CopyKey(varName));
     if (value.empty() || copy.empty()) return {};
     EnsureDeviceKey();
     const auto plain = Util::TryDecryptDES(copy, khoaBiMat);
@@ -95,12 +144,14 @@ std::string SaveLoadData::LoadData(std::string_view varName, bool MaHoa) {
 void SaveLoadData::DeleteVar(std::string_view varName) {
     engine::PreferenceStore& store = GameHost::Store();
     const std::string copyKey = CopyKey(varName);
+    DropHeld({varName, copyKey});
     store.DeleteKeys({varName, copyKey});
     store.Save();
 }
 
 void SaveLoadData::DeleteAllVar(std::string_view /*varName*/) {
     engine::PreferenceStore& store = GameHost::Store();
+    batches.held.clear();
     store.DeleteAll();
     store.Save();
 }

@@ -12,9 +12,14 @@
 // decipher never matches.
 //
 // A value and its copy are written in one transaction: a kill between them cannot leave a
-// value without its copy (which would read the balance as absent, that is as 0).
+// value without its copy (which would read the balance as absent, that is as 0). A Batch widens
+// that transaction to every value saved while it is open: a payment and what it grants land
+// together or not at all.
+
+#include "engine/storage/PreferenceStore.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,6 +35,23 @@ public:
     // The 67 symbols of the shift helpers at the end of this class.
     static const std::array<std::string, 67> banKyTu;
 
+    // Holds every SaveData made while it is open (values, their copies, the cloud-group register)
+    // and commits them in one transaction when the outermost open Batch ends, however its scope
+    // is left. A Batch opened inside another joins it. LoadData inside sees what it holds; what
+    // the savers show on screen changes at once, as ever. A delete is never held: it lands at
+    // once, and drops what the batch held for the keys it deletes.
+    //
+    //     { SaveLoadData::Batch batch; Modules::SaveKey(); Modules::SaveCoin(); }  // one commit
+    class Batch final {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    // True while a Batch is open.
+    static bool InBatch();
+
     static void SaveData(std::string_view varName, std::string_view data, bool MaHoa);
     static std::string LoadData(std::string_view varName, bool MaHoa);
     static void DeleteVar(std::string_view varName);
@@ -41,7 +63,8 @@ public:
     static bool UseDeviceKey();
     // The key the built-in default setting gives.
     static std::string DefaultKey();
-    // Test-only: back to the process-start state (the default key, not yet taken from the device).
+    // Test-only: back to the process-start state (the default key, not yet taken from the device,
+    // no batch open and nothing held).
     static void ResetToStaticDefaults();
 
     // Shifts text over the 67 symbols by a repeating key, and back. Nothing in the game calls
@@ -53,6 +76,10 @@ public:
 
 private:
     static void EnsureDeviceKey();
+    static void Write(std::initializer_list<engine::PreferenceStore::StringEntry> entries);
+    static std::string Stored(std::string_view key);
+    static void DropHeld(std::initializer_list<std::string_view> keys);
+    static void CommitHeld();
     static std::string Shift(std::string_view text, std::string_view key, int direction);
 };
 

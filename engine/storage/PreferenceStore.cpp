@@ -455,6 +455,9 @@ bool PreferenceStore::WritePending() {
         ok = run(upsert.get());
     }
     if (ok && Exec("COMMIT")) {
+        if (afterCommit) {
+            afterCommit();
+        }
         return true;
     }
     // Keep the error message of the failure, not of the rollback.

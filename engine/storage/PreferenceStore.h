@@ -23,6 +23,7 @@
 // store object per file, used from the main thread.
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -86,6 +87,10 @@ public:
     const std::filesystem::path& File() const { return file; }
 
 private:
+    // Tests reach the commit hook through this class, which only the test support defines; no
+    // option or setting of the executable can set it.
+    friend class PreferenceStoreTestAccess;
+
     using Value = std::variant<std::string, int>;
     using Change = std::optional<Value>;  // nullopt deletes the key
 
@@ -129,6 +134,8 @@ private:
     bool readOnly = false;
     bool failing = false;  // the last write failed (so the next failure is not logged again)
     std::string lastError;
+    // Called right after each transaction reached the file (never for a store in memory).
+    std::function<void()> afterCommit;
 };
 
 }  // namespace engine

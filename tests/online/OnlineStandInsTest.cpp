@@ -74,7 +74,7 @@ TEST_F(OnlineStandInsTest, BackendLoginAnswersOnALaterFrameAndKeepsTheAccount) {
 TEST_F(OnlineStandInsTest, AnUnreachableBackendAnswersWithAFailure) {
     auto& backend = sandbox.World().AddService<clients::EmbeddedBackend>();
     backend.SetReachable(false);
-    PlayFabManager manager(backend);
+    PlayFabManager manager;
     std::optional<clients::LoginResult> answer;
     manager.LoginWithCustomID("device-1", [&](const clients::LoginResult& r) { answer = r; });
     sandbox.Driver().StepFrame();

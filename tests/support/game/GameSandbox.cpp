@@ -21,6 +21,7 @@ GameSandbox::GameSandbox()
     GameHost::BindStore(store.get());
     GameHost::BindSettings(&settings);
     GameHost::BindDeviceId(std::string(kDeviceId));
+    GameHost::BindClients(ServiceClients::MakeFor(driver.world(), settings));
     ResetGameStatics();
 }
 
@@ -43,6 +44,18 @@ void GameSandbox::ReopenStore() {
 void GameSandbox::UseDeviceId(std::string deviceId) {
     GameHost::BindDeviceId(std::move(deviceId));
     SaveLoadData::UseDeviceKey();
+}
+
+void GameSandbox::UseClients(const ServiceClients& clients) { GameHost::BindClients(clients); }
+
+ChildEnd GameSandbox::RunKilledAfterCommit(int commit, const std::function<void()>& body) {
+    CloseStore();
+    const ChildEnd end = test::RunKilledAfterCommit(storeFile, commit, [&body](engine::PreferenceStore& childStore) {
+        GameHost::BindStore(&childStore);
+        body();
+    });
+    ReopenStore();
+    return end;
 }
 
 }  // namespace qv::test

@@ -1,13 +1,18 @@
 #pragma once
 // A fresh game for one test (or benchmark): a world driven by a FrameDriver, a preference store
-// on a file in a temporary folder, the built-in settings and a fixed device id, all bound to
+// on a file in a temporary folder, the built-in settings, a fixed device id and the service
+// clients start-up would make from those settings (services of the world), all bound to
 // GameHost; Modules, the save store's key and every single instance set back to their static
 // defaults. Going away undoes all of it, so the next test starts as the process did.
+//
+// A test injects clients of its own with UseClients.
 //
 //     class SaversTest : public qv::test::GameTest {};
 //     TEST_F(SaversTest, ...) { Modules::totalCoin = 5; Modules::SaveCoin(); ... sandbox.Store() ... }
 
+#include "state/ServiceClients.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/RunKilledAfterCommit.h"
 #include "tests/support/TempFolder.h"
 
 #include "engine/device/Settings.h"
@@ -15,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +49,13 @@ public:
     void CloseStore();
     // Binds another device id (the key of later copies comes from it, as after a new profile load).
     void UseDeviceId(std::string deviceId);
+    // Binds `clients` in place of the sandbox's own; they must outlive the sandbox or be replaced.
+    void UseClients(const ServiceClients& clients);
+
+    // Runs `body` in a forked child with the store file bound to GameHost as the game's store,
+    // killed right after the store's `commit`th commit (see RunKilledAfterCommit), then opens
+    // the file again here, as the next launch would.
+    ChildEnd RunKilledAfterCommit(int commit, const std::function<void()>& body);
 
 private:
     TempFolder folder;

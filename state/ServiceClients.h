@@ -1,0 +1,30 @@
+#pragma once
+// The online-service clients the game calls, one per service, as GameHost hands them out. None
+// is owned here: start-up makes them as services of its world, and a test binds its own.
+//
+// A new service is a new field here, its pick in MakeFor and its getter in GameHost.
+
+namespace engine {
+class Settings;
+class World;
+}  // namespace engine
+
+namespace qv {
+
+namespace clients {
+class AnalyticsClient;
+class BackendClient;
+}  // namespace clients
+
+struct ServiceClients final {
+    // Null where no client is bound: the caller logs and takes its failure path.
+    clients::BackendClient* backend = nullptr;
+    clients::AnalyticsClient* analytics = nullptr;
+
+    // The set that `settings` choose, made as services of `world`, which owns them. Every
+    // service has its embedded client on one machine; the backend is unreachable while the
+    // settings say the machine has no network.
+    static ServiceClients MakeFor(engine::World& world, const engine::Settings& settings);
+};
+
+}  // namespace qv
