@@ -5,6 +5,7 @@
 #include "engine/core/ApplicationRunner.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/HeadlessFrontEnd.h"
+#include "engine/core/Log.h"
 #include "engine/render/gl/SdlFrontEnd.h"
 
 #include <filesystem>
@@ -35,6 +36,7 @@ void SetUpGame(engine::World& world) { qv::GameScenes::SetUp(world); }
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::log::ReportFatalErrors();
     auto parsed = engine::CommandLine::Parse(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "quil-vantor: " << *error << "\n" << engine::CommandLine::Usage();

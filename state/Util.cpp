@@ -31,21 +31,34 @@ std::string SuffixOf(int divisions) {
     return std::string{kFormatMap[first], kFormatMap[static_cast<std::size_t>(n % 26)]};
 }
 
+// a + b, held at the ends of the range instead of wrapping round.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 }  // namespace
 
-std::int64_t Util::GetCurrentTimeStamp() { return GameHost::Clock().LocalNowMs(); }
+// Read on each call rather than once: the zone is the process's, and tests change it.
+std::int64_t Util::StartTimeLocalMs() { return engine::WallClock::LocalStampOfUtc(0); }
+
+std::int64_t Util::GetCurrentTimeStamp() { return GameHost::Clock().LocalNowMs() - StartTimeLocalMs(); }
 
 std::int64_t Util::ConvertToTimeStamp(const engine::LocalDate& dt) {
     return engine::WallClock::LocalStampOfDate(dt.year, dt.month, dt.day, dt.hour, dt.minute, dt.second,
-                                               dt.millisecond);
+                                               dt.millisecond) -
+           StartTimeLocalMs();
 }
 
-engine::LocalDate Util::UnixTimeStamp(std::int64_t stamp) { return engine::WallClock::DateOfLocalStamp(stamp); }
+engine::LocalDate Util::UnixTimeStamp(std::int64_t stamp) {
+    return engine::WallClock::DateOfLocalStamp(SaturatingAdd(stamp, StartTimeLocalMs()));
+}
 
 std::string Util::ConvertTimeStampToString(std::int64_t stamp) {
     constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1000;
     const std::int64_t ms = std::clamp(stamp, -kLimit, kLimit) * 1000;
-    const engine::LocalDate d = engine::WallClock::DateOfLocalStamp(ms);
+    const engine::LocalDate d = UnixTimeStamp(ms);
     char text[40];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
                   d.second);
@@ -53,11 +66,12 @@ std::string Util::ConvertTimeStampToString(std::int64_t stamp) {
 }
 
 std::int64_t Util::GetDayZeroTime(int day) {
-    return GameHost::Clock().LocalMidnightMs() - static_cast<std::int64_t>(day) * engine::WallClock::kMsPerDay;
+    return GameHost::Clock().LocalMidnightMs() - static_cast<std::int64_t>(day) * engine::WallClock::kMsPerDay -
+           StartTimeLocalMs();
 }
 
 engine::LocalDate Util::TimeStamp2ZeroTime(std::int64_t stamp) {
-    return engine::WallClock::DateOfLocalStamp(engine::WallClock::FloorToDay(stamp));
+    return engine::WallClock::DateOfLocalStamp(engine::WallClock::FloorToDay(SaturatingAdd(stamp, StartTimeLocalMs())));
 }
 
 std::int64_t Util::GetTimePoint(int hour) { return GetDayZeroTime(0) + hour * kMsPerHour; }

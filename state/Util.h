@@ -3,12 +3,14 @@
 // calendar, the count-down text, numbers with thousands commas and in short form, a list
 // shuffle, and the cipher of the save store's integrity copies.
 //
-// Time stamps are local stamps (see engine/core/WallClock.h): milliseconds of the local
-// wall-clock reading counted from the epoch as if it were UTC, read from the world's injectable
-// wall clock (GameHost::Clock). So a local midnight is a whole multiple of 86,400,000 and two
-// day starts are always a whole number of days apart, while the current stamp jumps by an hour
-// at a daylight-saving change. A date-time here is an engine::LocalDate, a local reading
-// without a zone.
+// A time stamp counts milliseconds from the epoch's local reading (1970-01-01 00:00 UTC as the
+// process's zone showed it then) to a local wall-clock reading, the two taken as plain readings
+// with no zone between them. So while the zone's offset is the one it had in 1970, the current
+// stamp is the usual Unix time in milliseconds, in any zone; a zone whose offset has changed
+// since (daylight saving, or a zone moved across the date line) adds the difference. Local
+// midnights of one zone are a whole number of days apart, and the current stamp jumps by an hour
+// at a daylight-saving change. The clock is the world's injectable wall clock (GameHost::Clock);
+// a date-time here is an engine::LocalDate, a local reading without a zone.
 
 #include "engine/core/WallClock.h"
 #include "engine/storage/DesCipher.h"
@@ -30,16 +32,18 @@ public:
     static constexpr engine::DesCipher::Block Keys = engine::DesCipher::kIv;
 
     // ------------------------------------------------------------ time stamps
+    // The epoch's local reading as an engine local stamp: the zero of every time stamp.
+    static std::int64_t StartTimeLocalMs();
     static std::int64_t GetCurrentTimeStamp();
     // The stamp of a local reading (no zone conversion: the caller gives local time).
     static std::int64_t ConvertToTimeStamp(const engine::LocalDate& dt);
     // The local reading of a stamp; the inverse of ConvertToTimeStamp.
     static engine::LocalDate UnixTimeStamp(std::int64_t stamp);
-    // `stamp` taken as whole SECONDS from the epoch, written "yyyy/MM/dd HH:mm:ss".
+    // The epoch's local reading plus `stamp` whole SECONDS, written "yyyy/MM/dd HH:mm:ss".
     static std::string ConvertTimeStampToString(std::int64_t stamp);
     // Local midnight of today minus `day` days: 0 today, 1 yesterday, -1 tomorrow.
     static std::int64_t GetDayZeroTime(int day);
-    // 00:00 of the calendar day of `stamp`.
+    // 00:00 of the calendar day of the local reading of `stamp`.
     static engine::LocalDate TimeStamp2ZeroTime(std::int64_t stamp);
     // Today at `hour`:00:00 (hour 0..23).
     static std::int64_t GetTimePoint(int hour);

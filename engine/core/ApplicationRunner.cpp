@@ -2,7 +2,13 @@
 
 #include "engine/core/Log.h"
 
+#include "engine/core/WallClock.h"
+
+#include <unistd.h>
+
 #include <cstdlib>
+#include <exception>
+#include <random>
 #include <system_error>
 
 namespace engine {
@@ -15,6 +21,17 @@ constexpr const char* kFolderName = "quil-vantor";
 bool IsSourceTree(const fs::path& dir) {
     std::error_code ec;
     return fs::is_directory(dir / "assets", ec) && fs::is_regular_file(dir / "CMakeLists.txt", ec);
+}
+// 64 bits from the system's entropy; the clock and the process id when it has none to give.
+std::uint64_t EntropySeed() {
+    try {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    } catch (const std::exception& ex) {
+        log::Warn("no system entropy for the random seed ({}); the clock seeds it", ex.what());
+        return static_cast<std::uint64_t>(WallClock().UtcNowMs()) * 0x9e3779b97f4a7c15ULL ^
+               static_cast<std::uint64_t>(getpid());
+    }
 }
 }  // namespace
 
@@ -84,7 +101,11 @@ bool ApplicationRunner::SettleFolders(const fs::path& executable, const fs::path
 
 int ApplicationRunner::Run(FrontEnd& frontEnd, const fs::path& executable, const fs::path& sourceTreeHint) {
     if (!SettleFolders(executable, sourceTreeHint)) return 1;
-    log::Info("quil-vantor starting; data in {}", gameWorld.paths().dataDir.string());
+    // Once per launch, before the game draws anything: each launch and install draws its own
+    // numbers, and the seed in the start line (or --seed) repeats them.
+    const std::uint64_t seed = options.seed.value_or(EntropySeed());
+    gameWorld.random().Seed(seed);
+    log::Info("quil-vantor starting; data in {}; random seed {}", gameWorld.paths().dataDir.string(), seed);
     if (setup) setup(gameWorld);
     if (!frontEnd.Open(gameWorld)) return 1;
     double frameSeconds = 0.0;

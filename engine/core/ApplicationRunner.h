@@ -1,6 +1,7 @@
 #pragma once
 // Starts the game: settles its folders (creating the data folder, opening the log file there),
-// lets the game set up its world (register scenes, add services, load the first scene), then runs
+// seeds the world's random source (LaunchOptions::seed, else the system's entropy), lets the game
+// set up its world (register scenes, add services, load the first scene), then runs
 // the frames through a front end until it or the game stops. The executable only parses its
 // command line and hands the options here.
 

@@ -5,8 +5,11 @@
 //   --headless          no window, no sound; needs --frames
 //   --frames N          run N frames (N >= 1), then quit
 //   --screenshot FILE   in the window: write the last frame as a PNG
+//   --seed N            the world's random source starts from N (0 .. 2^64-1) instead of entropy
 //   --help              print the usage
-// Options also take the form --name=value. Anything else is an error, with a message saying what.
+// Options also take the form --name=value, the only form for a value that starts with "-": a
+// separate word after an option that starts with "-" is the next option, and the first one is
+// refused for lacking its value. Anything else is an error, with a message saying what.
 
 #include "engine/core/LaunchOptions.h"
 

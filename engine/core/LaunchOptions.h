@@ -18,6 +18,9 @@ struct LaunchOptions final {
     std::optional<std::int64_t> frames;
     // In the window: write the last frame shown as a PNG here when the loop ends.
     std::optional<std::filesystem::path> screenshot;
+    // The seed of the world's random source; none: one drawn from the system's entropy, so that
+    // launches and installs differ. Given to repeat a launch's draws.
+    std::optional<std::uint64_t> seed;
     bool help = false;
 };
 

@@ -1,11 +1,18 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/LogFileSink.h"
+
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
 #include <set>
+#include <string_view>
 
 namespace engine::log {
 
@@ -29,12 +36,89 @@ void AddFileSink(const std::filesystem::path& path) {
         return;
     }
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), false);
+        auto sink = std::make_shared<LogFileSink>(path);
         sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         Logger().sinks().push_back(sink);
     } catch (const spdlog::spdlog_ex& ex) {
         Logger().warn("log file {} cannot be opened: {}", path.string(), ex.what());
     }
+}
+
+namespace {
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousActions[std::size(kFatalSignals)] = {};
+std::terminate_handler previousTerminate = nullptr;
+// Room for the handler when the fault is a stack overflow (used only where none is set yet).
+alignas(16) char signalStack[64 * 1024];
+
+std::string_view SignalName(int signal) {
+    switch (signal) {
+        case SIGSEGV: return "SIGSEGV (invalid memory access)";
+        case SIGBUS: return "SIGBUS (bus error)";
+        case SIGFPE: return "SIGFPE (arithmetic fault)";
+        case SIGILL: return "SIGILL (illegal instruction)";
+        case SIGABRT: return "SIGABRT (abort)";
+        default: return "a fatal signal";
+    }
+}
+
+// Runs inside the signal handler: only write(2) and sigaction(2) from here on.
+void OnFatalSignal(int signal) {
+    constexpr std::string_view kLead = "[fatal] the process ends on signal ";
+    const std::string_view name = SignalName(signal);
+    for (const std::string_view part : {kLead, name, std::string_view("\n")}) {
+        LogFileSink::WriteToEveryFile(part);
+        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, part.data(), part.size());
+    }
+    // The handler set before ours (a sanitizer's, or the default) takes the signal once this one returns.
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+        if (kFatalSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+    }
+    std::raise(signal);
+}
+
+[[noreturn]] void OnTerminate() {
+    std::string what = "std::terminate called with no exception";
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception& ex) {
+            what = "uncaught exception: " + std::string(ex.what());
+        } catch (...) {
+            what = "uncaught exception of a type not derived from std::exception";
+        }
+    }
+    Logger().critical("{}; the process ends", what);
+    if (previousTerminate != nullptr) previousTerminate();
+    std::abort();
+}
+
+void UseSignalStackUnlessSet() {
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
+        stack_t ours{};
+        ours.ss_sp = signalStack;
+        ours.ss_size = sizeof signalStack;
+        sigaltstack(&ours, nullptr);
+    }
+}
+
+}  // namespace
+
+void ReportFatalErrors() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        previousTerminate = std::set_terminate(&OnTerminate);
+        UseSignalStackUnlessSet();
+        struct sigaction action{};
+        action.sa_handler = &OnFatalSignal;
+        action.sa_flags = SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+            sigaction(kFatalSignals[i], &action, &previousActions[i]);
+        }
+    });
 }
 
 void WarnOnce(const std::string& message) {

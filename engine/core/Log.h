@@ -1,6 +1,7 @@
 #pragma once
 // The debug log: every subsystem reports bad data, damaged saves and unreachable servers here,
-// once, with what and where. Backed by spdlog; a file sink is added when the data folder is known.
+// once, with what and where. Backed by spdlog; a file sink is added when the data folder is known,
+// and every line is on disk the moment it is logged (LogFileSink).
 
 #include <spdlog/spdlog.h>
 
@@ -16,6 +17,11 @@ spdlog::logger& Logger();
 
 // Adds a file sink writing to `path` (the data folder's log). Safe to call more than once.
 void AddFileSink(const std::filesystem::path& path);
+
+// From now on an uncaught exception and a fatal signal (a crash, an abort) write a last line
+// saying so to the log files and stderr before the process ends as it would have. Handlers set
+// before (a sanitizer's) still run after. Called once by the executable; more calls do nothing.
+void ReportFatalErrors();
 
 template <class... Args>
 void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().debug(fmt, std::forward<Args>(args)...); }

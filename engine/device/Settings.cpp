@@ -4,9 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <optional>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -52,43 +58,177 @@ std::string_view KindOf(const Value& value) {
     }
 }
 
-// The file's value in the kind of `builtIn`, or nothing when it has another type.
-std::optional<Value> Convert(const nlohmann::json& value, const Value& builtIn) {
+// What a file's number is replaced by when no double can hold it (1e999, 1e-999): the JSON
+// reader would refuse the whole file for it, while it should cost only its own key.
+using namespace std::string_view_literals;
+constexpr std::string_view kUnrepresentableMark = "\0unrepresentable"sv;
+constexpr std::string_view kUnrepresentableMarkJson = R"("\u0000unrepresentable")";
+
+bool IsNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+
+bool IsUnrepresentable(std::string_view number) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc::result_out_of_range && end == number.data() + number.size();
+}
+
+// `text` with every number outside strings that a double cannot hold replaced by the mark.
+std::string MarkUnrepresentableNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            ++i;
+            if (c == '\\' && i < text.size()) {
+                out += text[i++];
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            std::size_t end = i + 1;
+            while (end < text.size() && IsNumberCharacter(text[end])) ++end;
+            const std::string_view number = text.substr(i, end - i);
+            out += IsUnrepresentable(number) ? kUnrepresentableMarkJson : number;
+            i = end;
+        } else {
+            inString = c == '"';
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The ranges of the numeric keys: what their users can convert and what makes sense for them.
+const std::map<std::string, Settings::Range, std::less<>>& Ranges() {
+    static const std::map<std::string, Settings::Range, std::less<>> ranges = {
+        // Up to an hour: a request that waits longer is better failed.
+        {std::string(settings::kWebTimeoutSeconds), {0.1, 3600.0}},
+        {std::string(settings::kWebMaxBodyBytes), {1.0, 1024.0 * 1024.0 * 1024.0}},
+        {std::string(settings::kWebMaxPictureSide), {1.0, 16384.0}},
+        {std::string(settings::kLocationLatitude), {-90.0, 90.0}},
+        {std::string(settings::kLocationLongitude), {-180.0, 180.0}},
+        {std::string(settings::kPhoneBridgePrefix) + "com.drovenik.core.DeviceInfoRetriever.getAndroidVersion",
+         {1.0, 1000.0}},
+    };
+    return ranges;
+}
+
+bool InRange(std::string_view key, double number) {
+    const auto range = Settings::RangeOf(key);
+    return !range || (number >= range->min && number <= range->max);
+}
+
+bool InRange(std::string_view key, const Value& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) return InRange(key, static_cast<double>(*integer));
+    if (const auto* number = std::get_if<double>(&value)) return InRange(key, *number);
+    return true;
+}
+
+// The file's value for `key` in the kind of `builtIn`, or why it cannot be taken.
+std::variant<Value, std::string> Convert(std::string_view key, const nlohmann::json& value, const Value& builtIn) {
+    const auto outOfRange = [&] {
+        const Settings::Range range = *Settings::RangeOf(key);
+        return fmt::format("must be from {} to {}", range.min, range.max);
+    };
+    const auto wrongType = [&] { return "should be " + std::string(KindOf(builtIn)); };
+    if (value.is_string() && value.get_ref<const std::string&>() == kUnrepresentableMark) {
+        return builtIn.index() == 1 || builtIn.index() == 2 ? "is a number no double can hold" : wrongType();
+    }
+    std::optional<Value> converted;
     switch (builtIn.index()) {
         case 0:
-            if (value.is_boolean()) return Value(value.get<bool>());
+            if (value.is_boolean()) converted = Value(value.get<bool>());
             break;
         case 1:
-            if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX)) {
-                return Value(value.get<std::int64_t>());
+            if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX) return outOfRange();
+            if (value.is_number_integer()) converted = Value(value.get<std::int64_t>());
+            // A whole number beyond 64 bits reaches here as a floating-point one.
+            if (value.is_number_float() && std::nearbyint(value.get<double>()) == value.get<double>() &&
+                std::fabs(value.get<double>()) >= 0x1p63) {
+                return outOfRange();
             }
             break;
         case 2:
-            if (value.is_number()) return Value(value.get<double>());
+            if (value.is_number()) converted = Value(value.get<double>());
             break;
         default:
-            if (value.is_string()) return Value(value.get<std::string>());
+            if (value.is_string()) converted = Value(value.get<std::string>());
     }
-    return std::nullopt;
+    if (!converted) return wrongType();
+    if (!InRange(key, *converted)) return outOfRange();
+    return std::move(*converted);
 }
+
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// Closes the descriptor it holds.
+struct Descriptor final {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 }  // namespace
 
 Settings::Settings() : values(BuiltIns()) {}
 
-Settings Settings::Load(const std::filesystem::path& file) {
+std::optional<Settings::Range> Settings::RangeOf(std::string_view key) {
+    const auto found = Ranges().find(key);
+    if (found == Ranges().end()) return std::nullopt;
+    return found->second;
+}
+
+Settings::FileRead Settings::ReadFile(const std::filesystem::path& file) {
+    using Outcome = FileRead::Outcome;
+    // Not blocking, so that a named pipe in the file's place is refused instead of waited on.
+    const Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (in.fd < 0) {
+        if (errno == ENOENT) return {Outcome::Missing, {}};
+        return {Outcome::Unreadable, ErrorText(errno)};
+    }
+    struct stat status{};
+    if (::fstat(in.fd, &status) != 0) return {Outcome::Unreadable, ErrorText(errno)};
+    if (S_ISDIR(status.st_mode)) return {Outcome::Unreadable, ErrorText(EISDIR)};
+    if (!S_ISREG(status.st_mode)) return {Outcome::Unreadable, "not a regular file"};
+    FileRead read{Outcome::Read, {}};
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+        if (got == 0) return read;
+        if (got > 0) {
+            read.text.append(buffer, static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            return {Outcome::Unreadable, ErrorText(errno)};
+        }
+    }
+}
+
+Settings Settings::Load(const std::filesystem::path& file) { return FromRead(file, ReadFile(file)); }
+
+Settings Settings::FromRead(const std::filesystem::path& file, const FileRead& read) {
     Settings loaded;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (read.outcome == FileRead::Outcome::Missing) {
         log::Info("no settings file at {}; built-in settings apply", file.string());
         return loaded;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (read.outcome == FileRead::Outcome::Unreadable) {
+        log::Warn("settings file {} cannot be read ({}); built-in settings apply", file.string(), read.text);
+        return loaded;
+    }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const std::exception& ex) {
-        log::Warn("settings file {} is damaged ({}); built-in settings apply", file.string(), ex.what());
+        document = nlohmann::json::parse(MarkUnrepresentableNumbers(read.text));
+    } catch (const nlohmann::json::parse_error& ex) {
+        // Only where: the reader's own message quotes the text it stopped at, which may be a key's value.
+        log::Warn("settings file {} is damaged (not JSON from byte {}); built-in settings apply", file.string(), ex.byte);
+        return loaded;
+    } catch (const std::exception&) {
+        log::Warn("settings file {} is damaged; built-in settings apply", file.string());
         return loaded;
     }
     if (!document.is_object()) {
@@ -101,13 +241,12 @@ Settings Settings::Load(const std::filesystem::path& file) {
             log::Warn("settings file {}: unknown key \"{}\" ignored", file.string(), key);
             continue;
         }
-        auto converted = Convert(value, builtIn->second);
-        if (!converted) {
-            log::Warn("settings file {}: \"{}\" should be {}; built-in value kept", file.string(), key,
-                      KindOf(builtIn->second));
+        auto converted = Convert(key, value, builtIn->second);
+        if (const auto* why = std::get_if<std::string>(&converted)) {
+            log::Warn("settings file {}: \"{}\" {}; built-in value kept", file.string(), key, *why);
             continue;
         }
-        builtIn->second = std::move(*converted);
+        builtIn->second = std::get<Value>(std::move(converted));
     }
     return loaded;
 }
@@ -156,7 +295,7 @@ bool Settings::GetBool(std::string_view key) const {
 
 bool Settings::Set(std::string_view key, Value value) {
     const auto found = values.find(key);
-    if (found == values.end() || found->second.index() != value.index()) {
+    if (found == values.end() || found->second.index() != value.index() || !InRange(key, value)) {
         return false;
     }
     found->second = std::move(value);

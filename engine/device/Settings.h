@@ -5,9 +5,11 @@
 //
 //     {"scoreServer.baseAddress": "http://127.0.0.1:8080/", "web.timeoutSeconds": 30}
 //
-// A missing file leaves every built-in value; a damaged one (not JSON, not an object) is logged
-// and ignored as a whole; an unknown key or a value of the wrong type is logged by its key and
-// ignored. Values are never logged, only keys, since some of them are keys of services.
+// A missing file leaves every built-in value; one that cannot be read (a folder, no permission)
+// or is damaged (not JSON, not an object) is logged and ignored as a whole. An unknown key, a
+// value of the wrong type, a number too large to represent or one outside its key's range
+// (`RangeOf`) is logged by its key and costs only that key its built-in value. Values are never
+// logged, only keys, since some of them are keys of services.
 //
 // This class lives in engine/device/ beside the other facts about the machine and the install
 // (data folder, device id, language) that are read once at start-up.
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,10 +63,30 @@ class Settings final {
 public:
     using Value = std::variant<bool, std::int64_t, double, std::string>;
 
+    // The values a numeric key accepts, both ends included.
+    struct Range final {
+        double min = 0.0;
+        double max = 0.0;
+    };
+
+    // What reading the settings file gave.
+    struct FileRead final {
+        enum class Outcome { Read, Missing, Unreadable };
+        Outcome outcome = Outcome::Missing;
+        std::string text;  // the file's bytes when read; why not, when unreadable
+    };
+
     // The built-in values only.
     Settings();
     // The built-in values, overridden by `file` as described above.
     static Settings Load(const std::filesystem::path& file);
+    // The same from a read already made (`file` only names it in the log).
+    static Settings FromRead(const std::filesystem::path& file, const FileRead& read);
+    // Reads `file` whole, telling a missing file from one that cannot be read; never throws.
+    static FileRead ReadFile(const std::filesystem::path& file);
+
+    // The range of a numeric built-in key; none for other keys.
+    static std::optional<Range> RangeOf(std::string_view key);
 
     bool Has(std::string_view key) const;
     // The value of a built-in key of that type. A key that is not built in, or asked for as
@@ -74,7 +97,7 @@ public:
     bool GetBool(std::string_view key) const;
 
     // Replace a value at run time (tests, tools). False, and nothing changes, for a key that
-    // is not built in or has another type.
+    // is not built in, has another type, or a number outside the key's range.
     bool SetString(std::string_view key, std::string value) { return Set(key, Value(std::move(value))); }
     bool SetInt(std::string_view key, std::int64_t value) { return Set(key, Value(value)); }
     bool SetDouble(std::string_view key, double value) { return Set(key, Value(value)); }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -68,58 +70,88 @@ TEST(UtilTextTest, DecimalRefusesWhatIsNotPlainDecimalText) {
     for (const char* bad : {"", "-", "1.", ".5", "1e3", "12a", "1,000"}) EXPECT_FALSE(Decimal::Parse(bad)) << bad;
 }
 
-TEST(UtilTextTest, ConvertTimeStampToStringTakesSeconds) {
-    EXPECT_EQ(Util::ConvertTimeStampToString(0), "1970/01/01 00:00:00");
-    // 86400 + 3661 s: one day, one hour, one minute and one second after the epoch.
-    EXPECT_EQ(Util::ConvertTimeStampToString(86400 + 3661), "1970/01/02 01:01:01");
-}
-
 class UtilTimeTest : public test::GameTest {
 protected:
-    void SetUp() override { sandbox.Driver().SetTimeZone("Europe/Berlin"); }
+    void SetZone(const char* zone) { sandbox.Driver().SetTimeZone(zone); }
     void SetUtc(std::int64_t ms) { sandbox.Driver().SetWallClockUtcMs(ms); }
 };
 
-// Local stamps written out (the local reading counted as if it were UTC):
-//   2026-01-15 00:00 = 1768435200000, 2026-01-16 00:00 = 1768521600000,
-//   2026-03-23 00:00 = 1774224000000, 2026-03-29 00:00 = 1774742400000,
-//   2026-03-29 01:59:59 = 1774749599000, 2026-03-29 03:00:00 = 1774753200000,
-//   2026-03-30 00:00 = 1774828800000.
-TEST_F(UtilTimeTest, DayStartsAcrossMidnightAreOneDayApart) {
-    SetUtc(1768517999000);  // 2026-01-15 23:59:59 in Berlin (UTC+1)
-    EXPECT_EQ(Util::GetCurrentTimeStamp(), 1768521599000);
-    EXPECT_EQ(Util::GetDayZeroTime(0), 1768435200000);
-    EXPECT_EQ(Util::GetDayZeroTime(1), 1768435200000 - 86400000);
-    EXPECT_EQ(Util::GetDayZeroTime(-1), 1768521600000);
-    EXPECT_EQ(Util::GetTimePoint(10), 1768435200000 + 10 * 3600000);
-    sandbox.Driver().AdvanceWallClockMs(2000);  // 2026-01-16 00:00:01
-    EXPECT_EQ(Util::GetCurrentTimeStamp(), 1768521601000);
-    EXPECT_EQ(Util::GetDayZeroTime(0), 1768521600000);
+// A stamp counts from the epoch's local reading. Where the zone's offset is the one it had in
+// 1970 the current stamp is the Unix time; New York in summer is an hour on, and Kiritimati,
+// moved from UTC-10:40 to UTC+14 since, is 24 h 40 min on. The same instant in two zones of one
+// offset gives one stamp, so a cooldown moved with a profile between them keeps its time.
+TEST_F(UtilTimeTest, StampsCountFromTheEpochsLocalReadingInEveryZone) {
+    const struct {
+        const char* zone;
+        std::int64_t utc;
+        std::int64_t stamp;      // GetCurrentTimeStamp
+        std::int64_t midnight;   // GetDayZeroTime(0)
+        std::int64_t monday;     // GetThisWeekMonday
+        const char* epoch;       // ConvertTimeStampToString(0)
+        const char* now;         // the wall clock's reading
+    } cases[] = {
+        {"UTC", 1773500000000, 1773500000000, 1773446400000, 1773014400000, "1970/01/01 00:00:00", "2026/03/14 14:53:20"},
+        {"Asia/Tokyo", 1773500000000, 1773500000000, 1773414000000, 1772982000000, "1970/01/01 09:00:00",
+         "2026/03/14 23:53:20"},
+        {"America/New_York", 1768496400000, 1768496400000, 1768453200000, 1768194000000, "1969/12/31 19:00:00",
+         "2026/01/15 12:00:00"},  // standard time, as in 1970
+        {"America/New_York", 1773500000000, 1773503600000, 1773464400000, 1773032400000, "1969/12/31 19:00:00",
+         "2026/03/14 10:53:20"},  // daylight-saving time
+        {"Pacific/Kiritimati", 1773500000000, 1773588800000, 1773571200000, 1773052800000, "1969/12/31 13:20:00",
+         "2026/03/15 04:53:20"},
+    };
+    for (const auto& c : cases) {
+        SetZone(c.zone);
+        SetUtc(c.utc);
+        const std::string what = std::string(c.zone) + " " + c.now;
+        EXPECT_EQ(Util::GetCurrentTimeStamp(), c.stamp) << what;
+        EXPECT_EQ(Util::GetDayZeroTime(0), c.midnight) << what;
+        EXPECT_EQ(Util::GetDayZeroTime(1), c.midnight - 86400000) << what;
+        EXPECT_EQ(Util::GetDayZeroTime(-1), c.midnight + 86400000) << what;
+        EXPECT_EQ(Util::GetTimePoint(10), c.midnight + 10 * 3600000) << what;
+        EXPECT_EQ(Util::GetThisWeekMonday(), c.monday) << what;
+        EXPECT_EQ(Util::ConvertTimeStampToString(0), c.epoch) << what;
+        // The text of the current stamp is the wall clock's reading, and so is its date.
+        EXPECT_EQ(Util::ConvertTimeStampToString(Util::GetCurrentTimeStamp() / 1000), c.now) << what;
+        const engine::LocalDate now = Util::UnixTimeStamp(Util::GetCurrentTimeStamp());
+        const engine::LocalDate wall = sandbox.World().wallClock().LocalNow();
+        EXPECT_EQ(std::tie(now.year, now.month, now.day, now.hour, now.minute), std::tie(wall.year, wall.month, wall.day, wall.hour, wall.minute)) << what;
+        EXPECT_EQ(Util::ConvertToTimeStamp(wall), c.stamp) << what;
+        const engine::LocalDate start = Util::TimeStamp2ZeroTime(c.stamp);
+        EXPECT_EQ(std::tie(start.day, start.hour, start.minute), std::make_tuple(wall.day, 0, 0)) << what;
+    }
+    SetZone("UTC");
+    // Seconds, not milliseconds: a day, an hour, a minute and a second after the epoch.
+    EXPECT_EQ(Util::ConvertTimeStampToString(86400 + 3661), "1970/01/02 01:01:01");
 }
 
-TEST_F(UtilTimeTest, DaylightSavingChangeMovesTheStampButNotTheDayStarts) {
-    SetUtc(1774745999000);  // 2026-03-29 01:59:59 CET; one second later clocks go to 03:00 CEST
-    EXPECT_EQ(Util::GetCurrentTimeStamp(), 1774749599000);
+// New York, 2026-03-08: at 02:00 EST the clocks go to 03:00 EDT.
+TEST_F(UtilTimeTest, ADaylightSavingChangeMovesTheStampButNotTheDayStarts) {
+    SetZone("America/New_York");
+    SetUtc(1772953199000);  // 01:59:59 EST
+    EXPECT_EQ(Util::GetCurrentTimeStamp(), 1772953199000);
     const std::int64_t midnight = Util::GetDayZeroTime(0);
-    EXPECT_EQ(midnight, 1774742400000);
+    EXPECT_EQ(midnight, 1772946000000);
     sandbox.Driver().AdvanceWallClockMs(1000);
-    // One real second, but the local reading jumps from 01:59:59 to 03:00:00.
-    EXPECT_EQ(Util::GetCurrentTimeStamp(), 1774753200000);
-    EXPECT_EQ(Util::GetCurrentTimeStamp() - 1774749599000, 3600000 + 1000);  // an hour and the real second
+    // One real second, but the reading jumps from 01:59:59 to 03:00:00.
+    EXPECT_EQ(Util::GetCurrentTimeStamp(), 1772956800000);
+    EXPECT_EQ(Util::GetCurrentTimeStamp() - 1772953199000, 3600000 + 1000);
     EXPECT_EQ(Util::GetDayZeroTime(0), midnight);
     EXPECT_EQ(Util::GetDayZeroTime(-1) - Util::GetDayZeroTime(0), 86400000);
-    EXPECT_EQ(Util::GetDayZeroTime(-1), 1774828800000);
     EXPECT_EQ(Util::GetTimePoint(3), midnight + 3 * 3600000);
+    EXPECT_EQ(Util::GetThisWeekMonday(), 1772427600000);  // a Sunday looks back six days
+    EXPECT_EQ(Util::ConvertTimeStampToString(Util::GetCurrentTimeStamp() / 1000), "2026/03/08 03:00:00");
 }
 
 TEST_F(UtilTimeTest, WeekStartsOnMondayAndASundayLooksBackSixDays) {
+    SetZone("UTC");
     const struct {
         std::int64_t utc;
         const char* what;
     } cases[] = {
-        {1774252800000, "Monday 2026-03-23 09:00"},
-        {1774695600000, "Saturday 2026-03-28 12:00"},
-        {1774778400000, "Sunday 2026-03-29 12:00 (after the change)"},
+        {1774252800000, "Monday 2026-03-23 08:00"},
+        {1774699200000, "Saturday 2026-03-28 12:00"},
+        {1774785599000, "Sunday 2026-03-29 23:59:59"},
     };
     for (const auto& c : cases) {
         SetUtc(c.utc);
@@ -128,19 +160,23 @@ TEST_F(UtilTimeTest, WeekStartsOnMondayAndASundayLooksBackSixDays) {
 }
 
 TEST_F(UtilTimeTest, StampsAndDatesConvertBothWays) {
+    SetZone("America/New_York");
     engine::LocalDate date;
     date.year = 2026;
     date.month = 3;
-    date.day = 29;
+    date.day = 8;
     date.hour = 3;
-    EXPECT_EQ(Util::ConvertToTimeStamp(date), 1774753200000);
-    const engine::LocalDate back = Util::UnixTimeStamp(1774753200000);
-    EXPECT_EQ(back.year, 2026);
-    EXPECT_EQ(back.day, 29);
-    EXPECT_EQ(back.hour, 3);
+    EXPECT_EQ(Util::ConvertToTimeStamp(date), 1772956800000);
+    const engine::LocalDate back = Util::UnixTimeStamp(1772956800000);
+    EXPECT_EQ(std::tie(back.year, back.month, back.day, back.hour), std::make_tuple(2026, 3, 8, 3));
     EXPECT_EQ(back.weekday, 0);  // Sunday
-    const engine::LocalDate zero = Util::TimeStamp2ZeroTime(1774753200000 + 1234);
-    EXPECT_EQ(Util::ConvertToTimeStamp(zero), 1774742400000);
+    const engine::LocalDate zero = Util::TimeStamp2ZeroTime(1772956800000 + 1234);
+    EXPECT_EQ(Util::ConvertToTimeStamp(zero), 1772946000000);
+    // Where the epoch's reading is ahead of UTC, the last stamps are held at the end of the range
+    // instead of wrapping round to the first.
+    SetZone("Asia/Tokyo");
+    EXPECT_GT(Util::UnixTimeStamp(std::numeric_limits<std::int64_t>::max()).year, 2026);
+    EXPECT_LT(Util::UnixTimeStamp(std::numeric_limits<std::int64_t>::min()).year, 1970);
 }
 
 TEST_F(UtilTimeTest, ListRandomShufflesOnTheWorldsSeededSource) {

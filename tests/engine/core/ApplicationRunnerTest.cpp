@@ -2,6 +2,7 @@
 #include "engine/core/ApplicationRunner.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/HeadlessFrontEnd.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,13 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     const auto plain = ParseArgs({});
     ASSERT_TRUE(std::holds_alternative<LaunchOptions>(plain));
     EXPECT_FALSE(std::get<LaunchOptions>(plain).headless);
+    EXPECT_FALSE(std::get<LaunchOptions>(plain).seed);
+    // A seed spans 64 bits; a value that starts with "-" is given inline.
+    const auto seeded = ParseArgs({"--seed", "18446744073709551615", "--data-dir=--odd-name"});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(seeded)) << std::get<std::string>(seeded);
+    EXPECT_EQ(std::get<LaunchOptions>(seeded).seed, 18446744073709551615ULL);
+    EXPECT_EQ(std::get<LaunchOptions>(seeded).dataDir, fs::path("--odd-name"));
+    EXPECT_EQ(std::get<LaunchOptions>(ParseArgs({"--seed=0"})).seed, 0u);
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotKnowWithAMessage) {
@@ -48,6 +56,16 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithAMessage) {
         {{"--headless=yes", "--frames", "1"}, "takes no value"},
         {{"--screenshot"}, "--screenshot needs a file name"},
         {{"--headless", "--frames", "1", "--screenshot", "a.png"}, "--screenshot needs the window"},
+        // The next option is not the value of the one before.
+        {{"--data-dir", "--headless", "--frames", "1"}, "option --data-dir needs a folder, not the option '--headless'"},
+        {{"--assets-dir", "-h"}, "option --assets-dir needs a folder, not the option '-h'"},
+        {{"--screenshot", "--frames", "2"}, "option --screenshot needs a file name, not the option '--frames'"},
+        {{"--frames", "--headless"}, "option --frames needs a whole number of at least 1, not the option '--headless'"},
+        {{"--seed"}, "option --seed needs a whole number"},
+        {{"--seed", "-1"}, "option --seed needs a whole number"},
+        {{"--seed", "18446744073709551616"}, "option --seed needs a whole number"},
+        {{"--seed", "12ab"}, "option --seed needs a whole number"},
+        {{"--seed="}, "option --seed needs a whole number"},
     };
     for (const auto& [args, message] : cases) {
         const auto parsed = ParseArgs(args);
@@ -82,6 +100,30 @@ TEST(ApplicationRunner, HeadlessRunMakesTheDataFolderSetsUpTheGameAndRunsNFrames
     EXPECT_TRUE(fs::exists(temp.path / "nested" / "data" / "quil-vantor.log"));
     EXPECT_EQ(runner.world().time().frameCount, 120);
     EXPECT_NEAR(runner.world().time().time, 2.0f, 1e-4f);  // 120 frames of 1/60 s
+}
+
+// The first number each launch draws, seeded as `seed` says.
+std::uint64_t FirstDraw(const fs::path& dataDir, std::optional<std::uint64_t> seed) {
+    LaunchOptions options;
+    options.dataDir = dataDir;
+    options.seed = seed;
+    std::uint64_t first = 0;
+    ApplicationRunner runner(options, [&](World& w) { first = w.random().NextU64(); });
+    HeadlessFrontEnd frontEnd(1);
+    EXPECT_EQ(runner.Run(frontEnd), 0);
+    return first;
+}
+
+TEST(ApplicationRunner, EachLaunchDrawsItsOwnNumbersUnlessASeedIsGiven) {
+    const TempDir temp;
+    const std::uint64_t first = FirstDraw(temp.path, std::nullopt);
+    const std::uint64_t second = FirstDraw(temp.path, std::nullopt);
+    EXPECT_NE(first, second);  // equal only once in 2^64
+    EXPECT_NE(first, Random().NextU64());  // nor the draw of the source's fixed default seed
+    // A given seed repeats the draws, and names the same source a test would seed by hand.
+    EXPECT_EQ(FirstDraw(temp.path, 42), FirstDraw(temp.path, 42));
+    EXPECT_EQ(FirstDraw(temp.path, 42), Random(42).NextU64());
+    EXPECT_NE(FirstDraw(temp.path, 42), FirstDraw(temp.path, 43));
 }
 
 TEST(ApplicationRunner, QuitRequestEndsTheLoopAndAnUnusableDataFolderFails) {

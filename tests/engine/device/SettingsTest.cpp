@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 using engine::Settings;
 namespace keys = engine::settings;
@@ -65,30 +69,112 @@ TEST(Settings, TheFileOverridesKeyByKeyAndNeverLogsAValue) {
     }
 }
 
-TEST(Settings, MissingOrDamagedFilesLeaveTheBuiltInValues) {
+// Each case starts from the built-in values, or from the file's other values when only one key
+// is at fault, and says why in the log.
+TEST(Settings, AFileThatCannotBeTakenCostsTheBuiltInsOnlyWhatIsWrong) {
     TempFolder folder;
+    enum class Plant { Nothing, Folder, Text, Refused };
     struct Case {
         const char* what;
-        const char* content;  // nullptr: no file
+        Plant plant;
+        const char* content;
+        double timeout;       // web.timeoutSeconds afterwards
+        const char* version;  // app.version afterwards; nullptr: the built-in
         const char* logged;
     };
     const Case cases[] = {
-        {"missing", nullptr, "no settings file"},
-        {"not JSON", "{\"web.timeoutSeconds\": 5,", "is damaged"},
-        {"not an object", "[1, 2]", "not a JSON object"},
-        {"not UTF-8", "{\"app.version\": \"\xFF\"}", "is damaged"},
+        {"missing", Plant::Nothing, "", 60, nullptr, "no settings file"},
+        {"a folder", Plant::Folder, "", 60, nullptr, "cannot be read (Is a directory)"},
+        {"no permission", Plant::Refused, "", 60, nullptr, "cannot be read (Permission denied)"},
+        {"truncated", Plant::Text, R"({"web.timeoutSeconds": 5, "cipher.defaultKey": "Secr)", 60, nullptr, "is damaged"},
+        {"not JSON", Plant::Text, "timeout = 5", 60, nullptr, "is damaged"},
+        {"not an object", Plant::Text, "[1, 2]", 60, nullptr, "not a JSON object"},
+        {"not UTF-8", Plant::Text, "{\"app.version\": \"\xFF\"}", 60, nullptr, "is damaged"},
+        {"wrong type", Plant::Text, R"({"web.timeoutSeconds": "5", "app.version": "2.0"})", 60, "2.0",
+         "\"web.timeoutSeconds\" should be a number"},
+        {"beyond a double", Plant::Text, R"({"web.timeoutSeconds": 1e999, "app.version": "2.0"})", 60, "2.0",
+         "\"web.timeoutSeconds\" is a number no double can hold"},
+        {"below a double", Plant::Text, R"({"app.version": "2.0", "location.latitude": -1e-999, "web.timeoutSeconds": 7})",
+         7, "2.0", "\"location.latitude\" is a number no double can hold"},
+        {"huge time-out", Plant::Text, R"({"web.timeoutSeconds": 1e308, "app.version": "2.0"})", 60, "2.0",
+         "\"web.timeoutSeconds\" must be from 0.1 to 3600"},
+        {"no time-out", Plant::Text, R"({"web.timeoutSeconds": 0, "app.version": "2.0"})", 60, "2.0",
+         "\"web.timeoutSeconds\" must be from 0.1 to 3600"},
+        {"integer beyond 64 bits", Plant::Text, R"({"web.maxPictureSide": 99999999999999999999, "app.version": "2.0"})",
+         60, "2.0", "\"web.maxPictureSide\" must be from 1 to 16384"},
+        {"picture side too large", Plant::Text, R"({"web.maxPictureSide": 100000, "web.timeoutSeconds": 3600})", 3600,
+         nullptr, "\"web.maxPictureSide\" must be from 1 to 16384"},
+        {"latitude off the globe", Plant::Text, R"({"location.latitude": 91, "app.version": "2.0"})", 60, "2.0",
+         "\"location.latitude\" must be from -90 to 90"},
     };
     for (const Case& c : cases) {
         const auto file = folder / (std::string(c.what) + ".json");
-        if (c.content != nullptr) {
-            WriteFile(file, c.content);
-        }
         engine::log::Capture capture;
-        const Settings settings = Settings::Load(file);
-        EXPECT_DOUBLE_EQ(settings.GetDouble(keys::kWebTimeoutSeconds), 60.0) << c.what;
-        EXPECT_EQ(settings.GetString(keys::kAppVersion), Settings().GetString(keys::kAppVersion)) << c.what;
+        Settings settings;
+        switch (c.plant) {
+            case Plant::Nothing: settings = Settings::Load(file); break;
+            case Plant::Folder:
+                std::filesystem::create_directories(file);
+                settings = Settings::Load(file);
+                break;
+            case Plant::Text:
+                WriteFile(file, c.content);
+                settings = Settings::Load(file);
+                break;
+            case Plant::Refused:  // the tests run as root, whom no file refuses: the read is given
+                settings = Settings::FromRead(file, {Settings::FileRead::Outcome::Unreadable, "Permission denied"});
+                break;
+        }
+        EXPECT_DOUBLE_EQ(settings.GetDouble(keys::kWebTimeoutSeconds), c.timeout) << c.what;
+        EXPECT_EQ(settings.GetString(keys::kAppVersion), c.version ? c.version : Settings().GetString(keys::kAppVersion))
+            << c.what;
+        EXPECT_EQ(settings.GetInt(keys::kWebMaxPictureSide), 4096) << c.what;
+        EXPECT_DOUBLE_EQ(settings.GetDouble(keys::kLocationLatitude), 0.0) << c.what;
         EXPECT_TRUE(capture.Contains(c.logged)) << c.what;
+        EXPECT_TRUE(NoLineContains(capture, "Secr")) << c.what;
     }
+}
+
+TEST(Settings, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
+    TempFolder folder;
+    using Outcome = Settings::FileRead::Outcome;
+    EXPECT_EQ(Settings::ReadFile(folder / "absent.json").outcome, Outcome::Missing);
+    EXPECT_EQ(Settings::ReadFile(folder.Path()).outcome, Outcome::Unreadable);
+    EXPECT_EQ(Settings::ReadFile(folder / "absent" / "below.json").outcome, Outcome::Missing);
+    WriteFile(folder / "file", "x");
+    EXPECT_EQ(Settings::ReadFile(folder / "file" / "below.json").outcome, Outcome::Unreadable);  // not a folder
+    const auto fifo = folder / "pipe.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(Settings::ReadFile(fifo).outcome, Outcome::Unreadable);  // refused, not waited on
+    WriteFile(folder / "plain.json", "{}");
+    const auto plain = Settings::ReadFile(folder / "plain.json");
+    EXPECT_EQ(plain.outcome, Outcome::Read);
+    EXPECT_EQ(plain.text, "{}");
+    if (geteuid() != 0) {  // a refused file can only be shown to a user other than root
+        std::filesystem::permissions(folder / "plain.json", std::filesystem::perms::none);
+        const auto refused = Settings::ReadFile(folder / "plain.json");
+        EXPECT_EQ(refused.outcome, Outcome::Unreadable);
+        EXPECT_EQ(refused.text, "Permission denied");
+    }
+}
+
+TEST(Settings, RangesHoldForTheFileAndForRunTimeChanges) {
+    Settings settings;
+    EXPECT_FALSE(settings.SetDouble(keys::kWebTimeoutSeconds, 1e308));
+    EXPECT_FALSE(settings.SetInt(keys::kWebMaxPictureSide, 0));
+    EXPECT_DOUBLE_EQ(settings.GetDouble(keys::kWebTimeoutSeconds), 60.0);
+    EXPECT_TRUE(settings.SetDouble(keys::kLocationLatitude, -90.0));  // both ends belong to the range
+    EXPECT_TRUE(settings.SetDouble(keys::kWebTimeoutSeconds, 3600.0));
+    // Every built-in number lies in its own range, and every numeric key has one.
+    const Settings builtIn;
+    for (const auto key : {keys::kWebTimeoutSeconds, keys::kWebMaxBodyBytes, keys::kWebMaxPictureSide,
+                           keys::kLocationLatitude, keys::kLocationLongitude}) {
+        const auto range = Settings::RangeOf(key);
+        ASSERT_TRUE(range) << key;
+        EXPECT_GE(builtIn.GetDouble(key), range->min) << key;
+        EXPECT_LE(builtIn.GetDouble(key), range->max) << key;
+    }
+    EXPECT_FALSE(Settings::RangeOf(keys::kAppVersion));
 }
 
 TEST(Settings, MisusedKeysAnswerEmptyAndSettersKeepTypes) {
