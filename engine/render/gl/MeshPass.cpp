@@ -13,27 +13,33 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 11) in vec4 aTint;
+layout(location = 12) in vec4 aLightmapST;
 uniform mat4 uView;
 uniform mat4 uProjection;
-uniform mat3 uNormalMatrix;
 uniform vec4 uCurve;      // bend X, bend Y, bias X, bias Y
 uniform float uBendScale;
 out vec3 vNormal;
 out vec4 vColour;
 out float vDepth;
 out vec2 vUv;
+flat out vec4 vTint;
+flat out vec4 vLightmapST;
 void main() {
-    vec4 viewPos = uView * uModel * vec4(aPosition, 1.0);
+    vec4 viewPos = uView * aModel * vec4(aPosition, 1.0);
     float ahead = -viewPos.z;
     float dx = max(ahead - uCurve.z, 0.0);
     float dy = max(ahead - uCurve.w, 0.0);
     viewPos.x += uCurve.x * uBendScale * dx * dx;
     viewPos.y += uCurve.y * uBendScale * dy * dy;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vNormal = normalize(aNormalMatrix * aNormal);
     vColour = aColour;
     vDepth = ahead;
     vUv = aUv;
+    vTint = aTint;
+    vLightmapST = aLightmapST;
     gl_Position = uProjection * viewPos;
 }
 )";
@@ -43,13 +49,13 @@ in vec3 vNormal;
 in vec4 vColour;
 in float vDepth;
 in vec2 vUv;
-uniform vec4 uTint;
+flat in vec4 vTint;
+flat in vec4 vLightmapST;
 uniform sampler2D uTexture;
 uniform int uTextured;
 uniform vec4 uTextureST;
 uniform sampler2D uLightmap;
 uniform int uLightmapped;
-uniform vec4 uLightmapST;
 uniform int uUnlit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
@@ -59,7 +65,7 @@ uniform vec2 uFogRange;
 uniform vec3 uFogColour;
 layout(location = 0) out vec4 fragColour;
 void main() {
-    vec4 base = vColour * uTint;
+    vec4 base = vColour * vTint;
     // Meshes count texture rows from the bottom; textures are stored top row first.
     if (uTextured != 0) {
         vec2 at = vUv * uTextureST.xy + uTextureST.zw;
@@ -69,7 +75,7 @@ void main() {
     if (uUnlit != 0) {
         light = vec3(1.0);
     } else if (uLightmapped != 0) {
-        vec2 at = vUv * uLightmapST.xy + uLightmapST.zw;
+        vec2 at = vUv * vLightmapST.xy + vLightmapST.zw;
         light = texture(uLightmap, vec2(at.x, 1.0 - at.y)).rgb;
     } else {
         float lit = max(dot(normalize(vNormal), -uLightDir), 0.0);
@@ -84,6 +90,12 @@ void main() {
 }
 )";
 
+// The draws that may share one call: the same textures at the same place and the same lighting.
+bool SameBatch(const MeshSurface& a, const MeshSurface& b) {
+    return a.texture == b.texture && a.lightmap == b.lightmap && a.unlit == b.unlit &&
+           (a.texture == nullptr || a.textureScaleOffset == b.textureScaleOffset);
+}
+
 }  // namespace
 
 std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
@@ -92,7 +104,15 @@ std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
     return std::unique_ptr<MeshPass>(new MeshPass(std::move(program)));
 }
 
+MeshPass::MeshPass(std::unique_ptr<ShaderProgram> program) : program(std::move(program)) {
+    glGenBuffers(1, &instanceBuffer);
+}
+
+MeshPass::~MeshPass() { glDeleteBuffers(1, &instanceBuffer); }
+
 void MeshPass::Begin(const MeshPassFrame& frame) {
+    instances.clear();
+    runs.clear();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -123,24 +143,49 @@ void MeshPass::Draw(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4
 }
 
 void MeshPass::Draw(const GpuMesh& mesh, const glm::mat4& model, const MeshSurface& surface) {
-    program->Set("uModel", model);
-    program->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    program->Set("uTint", surface.tint);
-    program->Set("uTextured", surface.texture ? 1 : 0);
-    program->Set("uTextureST", surface.textureScaleOffset);
-    program->Set("uLightmapped", surface.lightmap ? 1 : 0);
-    program->Set("uLightmapST", surface.lightmapScaleOffset);
-    program->Set("uUnlit", surface.unlit ? 1 : 0);
-    if (surface.texture) surface.texture->Bind(0);
-    if (surface.lightmap) surface.lightmap->Bind(1);
-    mesh.Draw();
-    if (surface.lightmap) glActiveTexture(GL_TEXTURE0);
+    if (mesh.indexCount() == 0) return;
+    if (!merging || runs.empty() || runs.back().mesh != &mesh || !SameBatch(runs.back().surface, surface)) {
+        runs.push_back({&mesh, surface, instances.size(), 0});
+    }
+    ++runs.back().count;
+    instances.push_back(MeshInstance::At(model, surface.tint, surface.lightmapScaleOffset));
 }
 
 void MeshPass::End() {
+    DrawRuns();
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void MeshPass::DrawRuns() {
+    drawCalls = 0;
+    if (runs.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // A fresh store each time, so the driver need not wait for the previous pass's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
+    const MeshSurface* previous = nullptr;
+    for (const Run& run : runs) {
+        ApplySurface(run.surface, previous);
+        previous = &run.surface;
+        run.mesh->DrawInstanced(run.count, instanceBuffer, run.first * sizeof(MeshInstance));
+        ++drawCalls;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    instances.clear();
+    runs.clear();
+}
+
+void MeshPass::ApplySurface(const MeshSurface& surface, const MeshSurface* previous) {
+    if (previous && SameBatch(*previous, surface)) return;
+    program->Set("uTextured", surface.texture ? 1 : 0);
+    program->Set("uTextureST", surface.textureScaleOffset);
+    program->Set("uLightmapped", surface.lightmap ? 1 : 0);
+    program->Set("uUnlit", surface.unlit ? 1 : 0);
+    if (surface.texture) surface.texture->Bind(0);
+    if (surface.lightmap) surface.lightmap->Bind(1);
 }
 
 }  // namespace engine::gl
