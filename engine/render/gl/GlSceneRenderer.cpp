@@ -151,8 +151,8 @@ GlSceneRenderer::ViewMeshes GlSceneRenderer::SortViewMeshes(const CameraDrawList
             continue;
         }
         const std::shared_ptr<Material>& material = renderer->sharedMaterial();
+        placed.distance = glm::dot(renderer->transform().position() - eye, forward);
         if (material && material->color.a < 1.0f) {
-            placed.distance = glm::dot(renderer->transform().position() - eye, forward);
             meshes.seeThrough.push_back(std::move(placed));
             continue;
         }
@@ -161,10 +161,11 @@ GlSceneRenderer::ViewMeshes GlSceneRenderer::SortViewMeshes(const CameraDrawList
                                       (!surface.texture || surface.texture->opaque());
         (grouping && opaqueEverywhere ? meshes.opaque : meshes.inOrder).push_back(std::move(placed));
     }
-    // Grouped by what a draw call binds; scene order within a group.
+    // Grouped by what a draw call binds; near to far within a group, so that the depth test
+    // turns away the hidden parts of farther meshes before they are shaded.
     const auto key = [](const PlacedMesh& p) {
         return std::tuple(reinterpret_cast<std::uintptr_t>(p.surface.texture), reinterpret_cast<std::uintptr_t>(p.surface.lightmap),
-                          reinterpret_cast<std::uintptr_t>(p.mesh));
+                          reinterpret_cast<std::uintptr_t>(p.mesh), p.distance);
     };
     std::stable_sort(meshes.opaque.begin(), meshes.opaque.end(),
                      [&](const PlacedMesh& a, const PlacedMesh& b) { return key(a) < key(b); });

@@ -96,7 +96,7 @@ private:
         const GpuMesh* mesh = nullptr;
         glm::mat4 model{1.0f};
         MeshSurface surface;
-        float distance = 0.0f;  // ahead of the camera, for the see-through order
+        float distance = 0.0f;  // of its origin ahead of the camera
     };
     // A camera's renderers that may show, sorted into the order they are drawn in.
     struct ViewMeshes {

@@ -1,6 +1,10 @@
 #include "engine/render/gl/MeshPass.h"
 
 #include <epoxy/gl.h>
+#include <glm/geometric.hpp>
+
+#include <array>
+#include <string>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
@@ -52,11 +56,8 @@ in vec2 vUv;
 flat in vec4 vTint;
 flat in vec4 vLightmapST;
 uniform sampler2D uTexture;
-uniform int uTextured;
 uniform vec4 uTextureST;
 uniform sampler2D uLightmap;
-uniform int uLightmapped;
-uniform int uUnlit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -67,20 +68,20 @@ layout(location = 0) out vec4 fragColour;
 void main() {
     vec4 base = vColour * vTint;
     // Meshes count texture rows from the bottom; textures are stored top row first.
-    if (uTextured != 0) {
-        vec2 at = vUv * uTextureST.xy + uTextureST.zw;
-        base *= texture(uTexture, vec2(at.x, 1.0 - at.y));
-    }
+#ifdef TEXTURED
+    vec2 at = vUv * uTextureST.xy + uTextureST.zw;
+    base *= texture(uTexture, vec2(at.x, 1.0 - at.y));
+#endif
     vec3 light;
-    if (uUnlit != 0) {
-        light = vec3(1.0);
-    } else if (uLightmapped != 0) {
-        vec2 at = vUv * vLightmapST.xy + vLightmapST.zw;
-        light = texture(uLightmap, vec2(at.x, 1.0 - at.y)).rgb;
-    } else {
-        float lit = max(dot(normalize(vNormal), -uLightDir), 0.0);
-        light = uAmbient + uLightColour * lit;
-    }
+#if defined(UNLIT)
+    light = vec3(1.0);
+#elif defined(LIGHTMAPPED)
+    vec2 lightAt = vUv * vLightmapST.xy + vLightmapST.zw;
+    light = texture(uLightmap, vec2(lightAt.x, 1.0 - lightAt.y)).rgb;
+#else
+    float lit = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    light = uAmbient + uLightColour * lit;
+#endif
     vec3 colour = base.rgb * light;
     if (uFogOn != 0) {
         float clear = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
@@ -96,15 +97,32 @@ bool SameBatch(const MeshSurface& a, const MeshSurface& b) {
            (a.texture == nullptr || a.textureScaleOffset == b.textureScaleOffset);
 }
 
+// Which of the fragment shader's variants paints `surface`: a software renderer runs every branch
+// of a shader for every pixel, so each kind of surface gets a shader with only its own steps.
+std::size_t VariantOf(const MeshSurface& surface) {
+    return (surface.texture ? 1u : 0u) | (surface.lightmap ? 2u : 0u) | (surface.unlit ? 4u : 0u);
+}
+
+std::string VariantDefines(std::size_t variant) {
+    std::string defines;
+    if (variant & 1u) defines += "#define TEXTURED\n";
+    if (variant & 2u) defines += "#define LIGHTMAPPED\n";
+    if (variant & 4u) defines += "#define UNLIT\n";
+    return defines;
+}
+
 }  // namespace
 
 std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
-    auto program = ShaderProgram::Build("mesh pass", kVertex, kFragment, error);
-    if (!program) return nullptr;
-    return std::unique_ptr<MeshPass>(new MeshPass(std::move(program)));
+    std::array<std::unique_ptr<ShaderProgram>, kVariants> programs;
+    for (std::size_t variant = 0; variant < kVariants; ++variant) {
+        programs[variant] = ShaderProgram::Build("mesh pass", kVertex, VariantDefines(variant) + kFragment, error);
+        if (!programs[variant]) return nullptr;
+    }
+    return std::unique_ptr<MeshPass>(new MeshPass(std::move(programs)));
 }
 
-MeshPass::MeshPass(std::unique_ptr<ShaderProgram> program) : program(std::move(program)) {
+MeshPass::MeshPass(std::array<std::unique_ptr<ShaderProgram>, kVariants> programs) : programs(std::move(programs)) {
     glGenBuffers(1, &instanceBuffer);
 }
 
@@ -113,6 +131,8 @@ MeshPass::~MeshPass() { glDeleteBuffers(1, &instanceBuffer); }
 void MeshPass::Begin(const MeshPassFrame& frame) {
     instances.clear();
     runs.clear();
+    current = frame;
+    framed.fill(false);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -121,19 +141,26 @@ void MeshPass::Begin(const MeshPassFrame& frame) {
     glFrontFace(frame.clockwiseFront ? GL_CW : GL_CCW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program->Use();
-    program->Set("uView", frame.view);
-    program->Set("uProjection", frame.projection);
-    program->Set("uCurve", glm::vec4(frame.curve.bendX, frame.curve.bendY, frame.curve.biasX, frame.curve.biasY));
-    program->Set("uBendScale", CurveParams::kBendScale);
-    program->Set("uLightDir", glm::normalize(frame.light.direction));
-    program->Set("uLightColour", frame.light.colour);
-    program->Set("uAmbient", frame.light.ambient);
-    program->Set("uFogOn", frame.fog.enabled ? 1 : 0);
-    program->Set("uFogRange", glm::vec2(frame.fog.start, frame.fog.end));
-    program->Set("uFogColour", frame.fog.colour);
-    program->Set("uTexture", 0);
-    program->Set("uLightmap", 1);
+}
+
+void MeshPass::UseVariant(std::size_t variant) {
+    ShaderProgram& program = *programs[variant];
+    program.Use();
+    if (framed[variant]) return;
+    framed[variant] = true;
+    const MeshPassFrame& frame = current;
+    program.Set("uView", frame.view);
+    program.Set("uProjection", frame.projection);
+    program.Set("uCurve", glm::vec4(frame.curve.bendX, frame.curve.bendY, frame.curve.biasX, frame.curve.biasY));
+    program.Set("uBendScale", CurveParams::kBendScale);
+    program.Set("uLightDir", glm::normalize(frame.light.direction));
+    program.Set("uLightColour", frame.light.colour);
+    program.Set("uAmbient", frame.light.ambient);
+    program.Set("uFogOn", frame.fog.enabled ? 1 : 0);
+    program.Set("uFogRange", glm::vec2(frame.fog.start, frame.fog.end));
+    program.Set("uFogColour", frame.fog.colour);
+    program.Set("uTexture", 0);
+    program.Set("uLightmap", 1);
 }
 
 void MeshPass::Draw(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& tint) {
@@ -153,6 +180,7 @@ void MeshPass::Draw(const GpuMesh& mesh, const glm::mat4& model, const MeshSurfa
 
 void MeshPass::End() {
     DrawRuns();
+    glUseProgram(0);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -167,7 +195,7 @@ void MeshPass::DrawRuns() {
                  GL_STREAM_DRAW);
     const MeshSurface* previous = nullptr;
     for (const Run& run : runs) {
-        ApplySurface(run.surface, previous);
+        if (!previous || !SameBatch(*previous, run.surface)) ApplySurface(run.surface);
         previous = &run.surface;
         run.mesh->DrawInstanced(run.count, instanceBuffer, run.first * sizeof(MeshInstance));
         ++drawCalls;
@@ -178,13 +206,13 @@ void MeshPass::DrawRuns() {
     runs.clear();
 }
 
-void MeshPass::ApplySurface(const MeshSurface& surface, const MeshSurface* previous) {
-    if (previous && SameBatch(*previous, surface)) return;
-    program->Set("uTextured", surface.texture ? 1 : 0);
-    program->Set("uTextureST", surface.textureScaleOffset);
-    program->Set("uLightmapped", surface.lightmap ? 1 : 0);
-    program->Set("uUnlit", surface.unlit ? 1 : 0);
-    if (surface.texture) surface.texture->Bind(0);
+void MeshPass::ApplySurface(const MeshSurface& surface) {
+    const std::size_t variant = VariantOf(surface);
+    UseVariant(variant);
+    if (surface.texture) {
+        programs[variant]->Set("uTextureST", surface.textureScaleOffset);
+        surface.texture->Bind(0);
+    }
     if (surface.lightmap) surface.lightmap->Bind(1);
 }
 

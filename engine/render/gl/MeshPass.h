@@ -23,6 +23,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -73,11 +74,18 @@ private:
         int count = 0;
     };
 
-    explicit MeshPass(std::unique_ptr<ShaderProgram> program);
-    void DrawRuns();
-    void ApplySurface(const MeshSurface& surface, const MeshSurface* previous);
+    // One program per combination of textured, lightmapped and unlit.
+    static constexpr std::size_t kVariants = 8;
 
-    std::unique_ptr<ShaderProgram> program;
+    explicit MeshPass(std::array<std::unique_ptr<ShaderProgram>, kVariants> programs);
+    void DrawRuns();
+    void ApplySurface(const MeshSurface& surface);
+    // Makes a variant current, giving it this pass's frame values the first time.
+    void UseVariant(std::size_t variant);
+
+    std::array<std::unique_ptr<ShaderProgram>, kVariants> programs;
+    MeshPassFrame current;
+    std::array<bool, kVariants> framed{};
     unsigned instanceBuffer = 0;
     std::vector<MeshInstance> instances;
     std::vector<Run> runs;
