@@ -313,6 +313,24 @@ TEST_F(SceneRendering, TheOverlayDimsTheFrozenFrameAndShowsItsButton) {
     EXPECT_TRUE(Near(Render().At(2, 2), {255, 255, 255, 255}, 2));
 }
 
+TEST_F(SceneRendering, AMeshBehindASeeThroughTexelShowsThroughItWhateverTheSceneOrder) {
+    AddCamera("main", {}, {0, 0, 1, 1});
+    // The coin sprite is a disc: its corners are see-through. The coin comes first in the scene,
+    // the red box behind it second.
+    GameObject& coin = world.CreateObject("coin");
+    coin.transform().SetPosition({0, 0, 5});
+    MeshRenderer& r = coin.AddComponent<MeshRenderer>();
+    r.mesh = Mesh::Quad(glm::vec2(4.0f));
+    r.material().textureName = "icon_coin";
+    AddBox("red", {0, 0, 10}, {1, 0, 0, 1}, 6.0f);
+    // 5 ahead the coin spans 2 / (5 * tan 30°) of the 128-pixel half-width: pixels 40 to 216;
+    // the box's face, 7 ahead, 33 to 223. Pixel (44, 44) is a corner of the coin over the box.
+    EXPECT_TRUE(Reddish(Render().At(44, 44)));
+    // Drawn in scene order, the coin's corner hid the box behind it and the background showed.
+    renderer->SetGrouping(false);
+    EXPECT_TRUE(Near(Render().At(44, 44), {0, 0, 255, 255}, 2));
+}
+
 // A run-like scene drawn grouped and culled, and drawn plainly (one call per renderer in scene
 // order, nothing culled): the pictures must match. The scene has what the grouping and the
 // culling treat apart: shared meshes under several materials, a textured mesh whose sprite has
