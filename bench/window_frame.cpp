@@ -2,7 +2,9 @@
 // segments of 40 boxes, 300 pickups, and a HUD of 40 images and 20 texts, at 720 x 1280 under a
 // private Xvfb with Mesa's software renderer, with fog and the curved-world bend on. Each frame is
 // the scene renderer's whole draw (3D pass, UI pass) and a swap; reading one pixel back makes the
-// software renderer finish the frame inside the measured time.
+// software renderer finish the frame inside the measured time. Counters: the mesh pass's GL draw
+// calls and the renderers it left out as unable to show (behind, beyond the far plane, off the
+// sides once bent, or wholly fogged over a fog-coloured background).
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorldController.h"
@@ -147,6 +149,8 @@ void WindowFrameOfARunSizedScene(benchmark::State& state) {
         window->Present();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["calls"] = renderer->lastMeshDrawCalls();
+    state.counters["culled"] = renderer->lastMeshesCulled();
     state.counters["meshes"] = static_cast<double>(kSegments * kBoxesPerSegment + kPickups);
 }
 BENCHMARK(WindowFrameOfARunSizedScene)->Unit(benchmark::kMillisecond)->UseRealTime();

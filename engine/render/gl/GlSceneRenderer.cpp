@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <tuple>
 
 namespace engine::gl {
 
@@ -70,24 +73,29 @@ void GlSceneRenderer::Draw(World& world) {
     Viewport{0, 0, whole.x, whole.y}.Apply();
 }
 
-void GlSceneRenderer::ClearView(World& world, const Camera& camera) const {
-    const Viewport viewport = ViewportOf(camera);
+std::optional<glm::vec4> GlSceneRenderer::ClearColourOf(World& world, const Camera& camera) {
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox: {
             const RenderSettings* settings = RenderSettings::Find(world);
-            const glm::vec4 sky = settings && settings->skybox ? settings->skybox->color : camera.backgroundColor;
-            viewport.ClearColourAndDepth(Opaque(sky));
-            break;
+            return Opaque(settings && settings->skybox ? settings->skybox->color : camera.backgroundColor);
         }
         case CameraClearFlags::SolidColor:
-            viewport.ClearColourAndDepth(Opaque(camera.backgroundColor));
-            break;
+            return Opaque(camera.backgroundColor);
         case CameraClearFlags::DepthOnly:
-            viewport.ClearDepth();
-            break;
         case CameraClearFlags::Nothing:
-            viewport.Apply();
-            break;
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void GlSceneRenderer::ClearView(World& world, const Camera& camera) const {
+    const Viewport viewport = ViewportOf(camera);
+    if (const std::optional<glm::vec4> colour = ClearColourOf(world, camera)) {
+        viewport.ClearColourAndDepth(*colour);
+    } else if (camera.clearFlags == CameraClearFlags::DepthOnly) {
+        viewport.ClearDepth();
+    } else {
+        viewport.Apply();
     }
 }
 
@@ -115,31 +123,63 @@ void GlSceneRenderer::DrawView(World& world, const CameraDrawList& view, const F
     const Viewport viewport = ViewportOf(camera);
     if (viewport.width <= 0 || viewport.height <= 0) return;
     ClearView(world, camera);
-    meshPass->Begin(PassFrameFor(world, camera, frame));
-
-    const glm::vec3 eye = camera.transform().position();
-    const glm::vec3 forward = camera.transform().rotation() * glm::vec3(0, 0, 1);
-    std::vector<SeeThrough> seeThrough;
-    for (const MeshRenderer* renderer : view.renderers) {
-        const std::shared_ptr<Material>& material = renderer->sharedMaterial();
-        if (material && material->color.a < 1.0f) {
-            seeThrough.push_back({renderer, glm::dot(renderer->transform().position() - eye, forward)});
-            continue;
-        }
-        DrawRenderer(*renderer, frame);
-    }
+    const MeshPassFrame pass = PassFrameFor(world, camera, frame);
+    const std::optional<glm::vec4> cleared = ClearColourOf(world, camera);
+    const bool clearedToFog = cleared && glm::vec3(*cleared) == pass.fog.colour;
+    meshPass->SetMerging(grouping);
+    meshPass->Begin(pass);
+    const ViewMeshes meshes = SortViewMeshes(view, frame, ViewCuller(pass, clearedToFog));
+    DrawPlaced(meshes.opaque);
+    DrawPlaced(meshes.inOrder);
     DrawShadows(view.shadows);
-    std::stable_sort(seeThrough.begin(), seeThrough.end(),
-                     [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });
-    for (const SeeThrough& s : seeThrough) DrawRenderer(*s.renderer, frame);
+    DrawPlaced(meshes.seeThrough);
     DrawParticles(camera, view.particles);
     meshPass->End();
 }
 
-void GlSceneRenderer::DrawRenderer(const MeshRenderer& renderer, const FrameDescription& frame) {
-    const GpuMesh* mesh = MeshFor(renderer.mesh);
-    if (!mesh) return;
-    MeshSurface surface;
+GlSceneRenderer::ViewMeshes GlSceneRenderer::SortViewMeshes(const CameraDrawList& view, const FrameDescription& frame,
+                                                            const ViewCuller& culler) {
+    const glm::vec3 eye = view.camera->transform().position();
+    const glm::vec3 forward = view.camera->transform().rotation() * glm::vec3(0, 0, 1);
+    ViewMeshes meshes;
+    culled = 0;
+    for (const MeshRenderer* renderer : view.renderers) {
+        PlacedMesh placed = Place(*renderer, frame);
+        if (!placed.mesh) continue;
+        if (grouping && !culler.MayShow(placed.model, placed.mesh->boundsMin(), placed.mesh->boundsMax())) {
+            ++culled;
+            continue;
+        }
+        const std::shared_ptr<Material>& material = renderer->sharedMaterial();
+        placed.distance = glm::dot(renderer->transform().position() - eye, forward);
+        if (material && material->color.a < 1.0f) {
+            meshes.seeThrough.push_back(std::move(placed));
+            continue;
+        }
+        const MeshSurface& surface = placed.surface;
+        const bool opaqueEverywhere = surface.tint.a >= 1.0f && placed.mesh->opaqueColours() &&
+                                      (!surface.texture || surface.texture->opaque());
+        (grouping && opaqueEverywhere ? meshes.opaque : meshes.inOrder).push_back(std::move(placed));
+    }
+    // Grouped by what a draw call binds; near to far within a group, so that the depth test
+    // turns away the hidden parts of farther meshes before they are shaded.
+    const auto key = [](const PlacedMesh& p) {
+        return std::tuple(reinterpret_cast<std::uintptr_t>(p.surface.texture), reinterpret_cast<std::uintptr_t>(p.surface.lightmap),
+                          reinterpret_cast<std::uintptr_t>(p.mesh), p.distance);
+    };
+    std::stable_sort(meshes.opaque.begin(), meshes.opaque.end(),
+                     [&](const PlacedMesh& a, const PlacedMesh& b) { return key(a) < key(b); });
+    std::stable_sort(meshes.seeThrough.begin(), meshes.seeThrough.end(),
+                     [](const PlacedMesh& a, const PlacedMesh& b) { return a.distance > b.distance; });
+    return meshes;
+}
+
+GlSceneRenderer::PlacedMesh GlSceneRenderer::Place(const MeshRenderer& renderer, const FrameDescription& frame) {
+    PlacedMesh placed;
+    placed.mesh = MeshFor(renderer.mesh);
+    if (!placed.mesh) return placed;
+    placed.model = renderer.transform().localToWorldMatrix();
+    MeshSurface& surface = placed.surface;
     if (const std::shared_ptr<Material>& material = renderer.sharedMaterial()) {
         surface.tint = material->color;
         if (!material->textureName.empty()) {
@@ -152,7 +192,11 @@ void GlSceneRenderer::DrawRenderer(const MeshRenderer& renderer, const FrameDesc
         surface.lightmap = textures->Named(frame.lightmaps[static_cast<std::size_t>(index)].color);
         surface.lightmapScaleOffset = renderer.lightmapScaleOffset;
     }
-    meshPass->Draw(*mesh, renderer.transform().localToWorldMatrix(), surface);
+    return placed;
+}
+
+void GlSceneRenderer::DrawPlaced(const std::vector<PlacedMesh>& placed) {
+    for (const PlacedMesh& p : placed) meshPass->Draw(*p.mesh, p.model, p.surface);
 }
 
 void GlSceneRenderer::DrawShadows(const std::vector<BlobShadow*>& shadows) {

@@ -27,6 +27,7 @@
 #include "engine/render/gl/TextDrawer.h"
 #include "engine/render/gl/TextureLibrary.h"
 #include "engine/render/gl/UiPass.h"
+#include "engine/render/gl/ViewCuller.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -36,6 +37,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,13 @@ public:
     static constexpr int kMaxParticlesDrawn = 256;
 
     std::size_t cachedMeshCount() const { return meshes.size(); }
+    // GL draw calls of the mesh pass in the last view drawn.
+    int lastMeshDrawCalls() const { return meshPass->lastDrawCalls(); }
+    // Renderers left out of the last view drawn because they could not show in it.
+    int lastMeshesCulled() const { return culled; }
+    // Off: every visible renderer is drawn on its own in scene order, nothing culled or grouped
+    // (the plain path the grouped one must match pixel for pixel).
+    void SetGrouping(bool on) { grouping = on; }
     TextureLibrary& textureLibrary() { return *textures; }
 
 private:
@@ -82,15 +91,33 @@ private:
         std::weak_ptr<const Mesh> source;
         std::unique_ptr<GpuMesh> gpu;
     };
-    struct SeeThrough {
-        const MeshRenderer* renderer = nullptr;
-        float distance = 0.0f;
+    // A renderer as the mesh pass draws it.
+    struct PlacedMesh {
+        const GpuMesh* mesh = nullptr;
+        glm::mat4 model{1.0f};
+        MeshSurface surface;
+        float distance = 0.0f;  // of its origin ahead of the camera
+    };
+    // A camera's renderers that may show, sorted into the order they are drawn in.
+    struct ViewMeshes {
+        // Opaque everywhere (nothing shows through any pixel): the order among them changes no
+        // pixel, so they are grouped by mesh and surface to share draw calls.
+        std::vector<PlacedMesh> opaque;
+        // Opaque by their material, but a texture or vertex colour lets something show through
+        // here and there: what shows depends on what was drawn before, so they keep scene order.
+        std::vector<PlacedMesh> inOrder;
+        // Material alpha below 1: far to near.
+        std::vector<PlacedMesh> seeThrough;
     };
 
     void DrawView(World& world, const CameraDrawList& view, const FrameDescription& frame);
     void ClearView(World& world, const Camera& camera) const;
+    // The colour a camera clears its rectangle to; none when it keeps what is there.
+    static std::optional<glm::vec4> ClearColourOf(World& world, const Camera& camera);
     MeshPassFrame PassFrameFor(World& world, const Camera& camera, const FrameDescription& frame) const;
-    void DrawRenderer(const MeshRenderer& renderer, const FrameDescription& frame);
+    ViewMeshes SortViewMeshes(const CameraDrawList& view, const FrameDescription& frame, const ViewCuller& culler);
+    PlacedMesh Place(const MeshRenderer& renderer, const FrameDescription& frame);
+    void DrawPlaced(const std::vector<PlacedMesh>& placed);
     void DrawShadows(const std::vector<BlobShadow*>& shadows);
     void DrawParticles(const Camera& camera, const std::vector<ParticleSystem*>& systems);
     void DrawUi(World& world);
@@ -109,6 +136,8 @@ private:
     std::unique_ptr<GpuMesh> billboard;  // particles: a unit square facing the camera
     std::map<const Mesh*, CachedMesh> meshes;
     std::int64_t framesDrawn = 0;
+    bool grouping = true;
+    int culled = 0;
 };
 
 }  // namespace engine::gl

@@ -1,8 +1,10 @@
 #include "engine/render/gl/GpuMesh.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/MeshInstance.h"
 
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 #include <array>
@@ -12,6 +14,12 @@ namespace engine::gl {
 
 GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices)
     : count(static_cast<int>(indices.size())) {
+    if (!vertices.empty()) low = high = vertices.front().position;
+    for (const MeshVertex& v : vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+        opaque = opaque && v.colour.a >= 1.0f;
+    }
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -85,10 +93,12 @@ std::unique_ptr<GpuMesh> GpuMesh::FromMesh(const Mesh& mesh) {
     return std::make_unique<GpuMesh>(vertices, mesh.indices);
 }
 
-void GpuMesh::Draw() const {
-    if (count == 0) return;
+void GpuMesh::DrawInstanced(int instances, unsigned instanceBuffer, std::size_t firstByte) const {
+    if (count == 0 || instances <= 0) return;
     glBindVertexArray(vertexArray);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    MeshInstance::AttachAttributes(firstByte);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, instances);
     glBindVertexArray(0);
 }
 

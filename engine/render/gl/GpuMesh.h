@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,14 +39,26 @@ public:
     // colour tints it). The world's left-handed coordinates are kept; the camera's view flips them.
     static std::unique_ptr<GpuMesh> FromMesh(const Mesh& mesh);
 
-    void Draw() const;
+    // Draws `instances` copies, their MeshInstance records read from `instanceBuffer` starting
+    // `firstByte` into it.
+    void DrawInstanced(int instances, unsigned instanceBuffer, std::size_t firstByte) const;
     int indexCount() const { return count; }
+
+    // The smallest axis-aligned box around the vertices, in the mesh's own space (all zero for an
+    // empty mesh).
+    const glm::vec3& boundsMin() const { return low; }
+    const glm::vec3& boundsMax() const { return high; }
+    // Every vertex colour has alpha 1 (or more): the mesh alone never lets anything show through.
+    bool opaqueColours() const { return opaque; }
 
 private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int count = 0;
+    glm::vec3 low{0.0f};
+    glm::vec3 high{0.0f};
+    bool opaque = true;
 };
 
 }  // namespace engine::gl

@@ -14,6 +14,7 @@ GpuTexture::GpuTexture(int width, int height, const std::vector<std::uint8_t>& r
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
+    for (std::size_t alpha = 3; alpha < rgba.size() && fullyOpaque; alpha += 4) fullyOpaque = rgba[alpha] == 255;
 }
 
 GpuTexture::~GpuTexture() { glDeleteTextures(1, &texture); }

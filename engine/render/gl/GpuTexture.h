@@ -19,11 +19,14 @@ public:
     int width() const { return w; }
     int height() const { return h; }
     unsigned id() const { return texture; }
+    // Every pixel has alpha 255: drawn over something, nothing of it shows through.
+    bool opaque() const { return fullyOpaque; }
 
 private:
     unsigned texture = 0;
     int w = 0;
     int h = 0;
+    bool fullyOpaque = true;
 };
 
 }  // namespace engine::gl

@@ -6,17 +6,28 @@
 //     pass.Begin(frame);
 //     pass.Draw(mesh, modelMatrix, tint);
 //     pass.End();
+//
+// Draws are gathered and made in End, in the order they were asked for: each run of consecutive
+// draws of one mesh with one surface (the same textures, texture scale-offset and lighting; tint
+// and lightmap scale-offset may differ) is one instanced call. GL draws the instances of a call
+// one after the other, so the picture is the one separate calls would give. Whoever wants fewer
+// calls hands over draws that may be reordered grouped by mesh and surface. Meshes and textures
+// must live until End.
 
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/MeshInstance.h"
 #include "engine/render/gl/MeshPassFrame.h"
 #include "engine/render/gl/ShaderProgram.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::gl {
 
@@ -45,11 +56,41 @@ public:
     void Draw(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& tint = glm::vec4(1.0f));
     void Draw(const GpuMesh& mesh, const glm::mat4& model, const MeshSurface& surface);
     void End();
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    // Off: every draw is a call of its own (the plain path to compare the merged one with).
+    void SetMerging(bool on) { merging = on; }
+    // GL draw calls the last End made.
+    int lastDrawCalls() const { return drawCalls; }
 
 private:
-    explicit MeshPass(std::unique_ptr<ShaderProgram> program) : program(std::move(program)) {}
+    // Consecutive draws that share a mesh and everything of their surface but the per-instance values.
+    struct Run {
+        const GpuMesh* mesh = nullptr;
+        MeshSurface surface;
+        std::size_t first = 0;
+        int count = 0;
+    };
 
-    std::unique_ptr<ShaderProgram> program;
+    // One program per combination of textured, lightmapped and unlit.
+    static constexpr std::size_t kVariants = 8;
+
+    explicit MeshPass(std::array<std::unique_ptr<ShaderProgram>, kVariants> programs);
+    void DrawRuns();
+    void ApplySurface(const MeshSurface& surface);
+    // Makes a variant current, giving it this pass's frame values the first time.
+    void UseVariant(std::size_t variant);
+
+    std::array<std::unique_ptr<ShaderProgram>, kVariants> programs;
+    MeshPassFrame current;
+    std::array<bool, kVariants> framed{};
+    unsigned instanceBuffer = 0;
+    std::vector<MeshInstance> instances;
+    std::vector<Run> runs;
+    int drawCalls = 0;
+    bool merging = true;
 };
 
 }  // namespace engine::gl

@@ -139,7 +139,9 @@ void QuadPass::Draw(const QuadDraw& quad) {
         {quad.corners[2], uvTopRight, {1.0f, 1.0f}},
     }};
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices.data());
+    // A fresh store for every quad: writing into the one the previous quad still reads would make
+    // the driver finish that draw first (a software renderer finishes the whole frame so far).
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices.data(), GL_STREAM_DRAW);
     if (quad.texture) quad.texture->Bind(0);
     program->Set("uTextured", quad.texture ? 1 : 0);
     program->Set("uAlphaOnly", quad.alphaOnly ? 1 : 0);

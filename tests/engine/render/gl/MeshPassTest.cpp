@@ -111,6 +111,31 @@ TEST_F(MeshPassDrawing, FogTakesOverPastItsEnd) {
     EXPECT_NEAR(half.g, 0.5 * 0.8 * 255, 4);
 }
 
+TEST_F(MeshPassDrawing, DrawsOfOneMeshShareACallAndKeepTheirOrderAndTints) {
+    const auto quad = GpuMesh::Box(glm::vec3(4.0f, 4.0f, 0.01f), {1, 1, 1, 1});
+    Whole().ClearColourAndDepth({0, 0, 0, 1});
+    MeshPassFrame frame = CameraAt({0, 0, 0}, 1.0f);
+    MeshSurface red, green;
+    red.unlit = green.unlit = true;
+    red.tint = {1, 0, 0, 1};
+    green.tint = {0, 1, 0, 0.5f};
+    meshPass->Begin(frame);
+    // A red square, a half-see-through green one in front of its right half, and a red one to the left.
+    meshPass->Draw(*quad, glm::translate(glm::mat4(1.0f), {0, 0, -10}), red);
+    meshPass->Draw(*quad, glm::translate(glm::mat4(1.0f), {2, 0, -9}), green);
+    meshPass->Draw(*quad, glm::translate(glm::mat4(1.0f), {-4, 0, -10}), red);
+    meshPass->End();
+    EXPECT_EQ(meshPass->lastDrawCalls(), 1);
+
+    const PixelImage image = Read();
+    // 10 ahead, 2 units are 2 / (10 * tan 30°) of the 128-pixel half-width: 44 pixels.
+    EXPECT_TRUE(Near(image.At(128 - 22, 128), {255, 0, 0, 255}, 2));
+    // Green drawn after red blends over it; the green square alone over the black background.
+    EXPECT_TRUE(Near(image.At(128 + 22, 128), {128, 128, 0, 255}, 3));
+    EXPECT_TRUE(Near(image.At(128 + 66, 128), {0, 128, 0, 255}, 3));
+    EXPECT_TRUE(Near(image.At(128 - 88, 128), {255, 0, 0, 255}, 2));
+}
+
 TEST_F(MeshPassDrawing, ShaderErrorsNameTheProgramAndTheStage) {
     std::string error;
     EXPECT_FALSE(ShaderProgram::Build("broken", "void main() { gl_Position = vec4(0.0); }",

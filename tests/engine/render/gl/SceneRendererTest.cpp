@@ -313,5 +313,110 @@ TEST_F(SceneRendering, TheOverlayDimsTheFrozenFrameAndShowsItsButton) {
     EXPECT_TRUE(Near(Render().At(2, 2), {255, 255, 255, 255}, 2));
 }
 
+TEST_F(SceneRendering, AMeshBehindASeeThroughTexelShowsThroughItWhateverTheSceneOrder) {
+    AddCamera("main", {}, {0, 0, 1, 1});
+    // The coin sprite is a disc: its corners are see-through. The coin comes first in the scene,
+    // the red box behind it second.
+    GameObject& coin = world.CreateObject("coin");
+    coin.transform().SetPosition({0, 0, 5});
+    MeshRenderer& r = coin.AddComponent<MeshRenderer>();
+    r.mesh = Mesh::Quad(glm::vec2(4.0f));
+    r.material().textureName = "icon_coin";
+    AddBox("red", {0, 0, 10}, {1, 0, 0, 1}, 6.0f);
+    // 5 ahead the coin spans 2 / (5 * tan 30°) of the 128-pixel half-width: pixels 40 to 216;
+    // the box's face, 7 ahead, 33 to 223. Pixel (44, 44) is a corner of the coin over the box.
+    EXPECT_TRUE(Reddish(Render().At(44, 44)));
+    // Drawn in scene order, the coin's corner hid the box behind it and the background showed.
+    renderer->SetGrouping(false);
+    EXPECT_TRUE(Near(Render().At(44, 44), {0, 0, 255, 255}, 2));
+}
+
+// A run-like scene drawn grouped and culled, and drawn plainly (one call per renderer in scene
+// order, nothing culled): the pictures must match. The scene has what the grouping and the
+// culling treat apart: shared meshes under several materials, a textured mesh whose sprite has
+// see-through edges, a mesh with see-through vertex colours, see-through materials, a lightmap,
+// meshes behind the camera, off the sides, past the fog's end and past the far plane, all under
+// fog and a bend.
+TEST_F(SceneRendering, GroupingAndCullingLeaveThePictureAsThePlainPathDrawsIt) {
+    Camera& camera = AddCamera("main", {}, {0.6f, 0.8f, 0.95f, 1.0f});
+    camera.farClipPlane = 90.0f;
+    camera.transform().SetPosition({0, 3, 0});
+    camera.transform().SetRotation(glm::quat(glm::vec3(glm::radians(8.0f), 0.0f, 0.0f)));
+    RenderSettings& settings = RenderSettings::Of(world);
+    settings.fog = {true, {0.6f, 0.8f, 0.95f, 1.0f}, 15.0f, 60.0f};
+    settings.lightmaps = {{"icon_key", "", ""}};
+    world.CreateObject("curve").AddComponent<CurvedWorldController>().SetBend({6.0f, 0.4f, 0.0f, 10.0f});
+
+    const auto box = Mesh::Box(glm::vec3(1.6f));
+    const auto pillar = Mesh::Cylinder(0.5f, 3.0f, 12);
+    auto ball = Mesh::Sphere(0.8f, 12, 8);
+    ball->SetVertexColor({1.0f, 1.0f, 1.0f, 0.6f});
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const glm::vec4 colour : {glm::vec4(0.8f, 0.2f, 0.1f, 1), glm::vec4(0.2f, 0.5f, 0.9f, 1), glm::vec4(0.3f, 0.7f, 0.3f, 1),
+                                   glm::vec4(0.9f, 0.9f, 0.2f, 0.5f), glm::vec4(0.9f, 0.3f, 0.9f, 0.35f)}) {
+        materials.push_back(std::make_shared<Material>());
+        materials.back()->color = colour;
+    }
+    auto textured = std::make_shared<Material>();
+    textured->textureName = "icon_coin";
+    const auto add = [&](const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<Material>& material, glm::vec3 at) {
+        GameObject& object = world.CreateObject("piece");
+        object.transform().SetPosition(at);
+        object.transform().SetRotation(glm::quat(glm::vec3(0.0f, at.z * 0.05f, 0.0f)));
+        MeshRenderer& r = object.AddComponent<MeshRenderer>();
+        r.mesh = mesh;
+        r.SetSharedMaterial(material);
+        return std::ref(r);
+    };
+    // Rows from behind the camera to past the far plane, the lanes spread past the view's sides.
+    // The strong bend carries the right of the far rows out of view and brings in some of their
+    // left: 55 units ahead the view reaches 55 * tan 30° = 32 units to a side, and the bend shifts
+    // by 0.006 * 55^2 = 18.
+    std::vector<glm::vec3> partlySeeThrough;
+    for (int row = -2; row < 30; ++row) {
+        for (int lane = -6; lane <= 6; ++lane) {
+            const glm::vec3 at(static_cast<float>(lane) * 6.5f, static_cast<float>((row + lane) % 3) * 0.7f - 1.0f,
+                               static_cast<float>(row) * 3.7f + 0.3f * static_cast<float>(lane));
+            const std::size_t pick = static_cast<std::size_t>(row * 13 + lane + 40);
+            if (pick % 7 == 0) {
+                add(pillar, materials[pick % 3], at);
+            } else if (pick % 11 == 0 || pick % 13 == 0) {
+                partlySeeThrough.push_back(at);
+            } else if (pick % 17 == 0) {
+                add(box, materials[3 + pick % 2], at + glm::vec3(0.0f, 1.5f, 0.0f));
+            } else {
+                add(box, materials[pick % 3], at);
+            }
+        }
+    }
+    MeshRenderer& baked = add(box, materials[1], {1.0f, -0.5f, 6.0f});
+    baked.lightmapIndex = 0;
+    baked.lightmapScaleOffset = {0.5f, 0.5f, 0.25f, 0.25f};
+    add(box, materials[4], {-0.5f, 0.5f, 4.5f});
+
+    // What shows through the see-through pixels of an opaque material depends on what was drawn
+    // before; after everything fully opaque in scene order, both paths draw them over the same.
+    for (std::size_t i = 0; i < partlySeeThrough.size(); ++i) {
+        add(box, textured, partlySeeThrough[i]);
+        if (i % 2 == 0) add(ball, materials[i % 3], partlySeeThrough[i] + glm::vec3(0.0f, 1.6f, 0.0f));
+    }
+
+    renderer->SetGrouping(false);
+    const PixelImage plain = Render();
+    const int plainCalls = renderer->lastMeshDrawCalls();
+    renderer->SetGrouping(true);
+    const PixelImage grouped = Render();
+
+    // Both paths run the same shader on the same values: the pictures are equal to the bit.
+    ASSERT_EQ(plain.rgba.size(), grouped.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < plain.rgba.size(); ++i) differing += plain.rgba[i] != grouped.rgba[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    // The picture is not empty: much of it is not the sky.
+    EXPECT_GT(FindInkOn(grouped, {153, 204, 242, 255}, 8).count, kSize * kSize / 4);
+    EXPECT_GT(renderer->lastMeshesCulled(), 100);
+    EXPECT_LT(renderer->lastMeshDrawCalls() * 4, plainCalls);
+}
+
 }  // namespace
 }  // namespace qv::test
