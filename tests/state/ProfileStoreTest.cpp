@@ -189,7 +189,7 @@ void SaveRecord() {
     M::SavePointRunTerrain();
     M::SavePointHeroTerrain();
     M::SaveCodeRunTerrain();
-    SaveLoadData::SaveData("currentGameBoxCount", std::to_string(M::currentGameBoxCount), true);
+    M::SaveGameBoxCount();
 }
 
 void ExpectRecord() {
