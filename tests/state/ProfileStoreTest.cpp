@@ -1,19 +1,22 @@
 // A profile store recorded from a full save (tests/state/data/ProfileStore.tsv: every key, its
-// kind and its text, integrity copies included) pins the stored form of the profile: a save
-// of the same record writes exactly those keys and texts, and the recorded store loads back
-// into the same record. A player's store of an earlier build must keep loading, so a change
-// that renames a key or alters a stored text shows here.
+// kind, i integer or s text, and its text with \\, tab and newline escaped; integrity copies
+// included) pins the stored form of the profile: a save of the same record writes exactly those
+// keys and texts, and the recorded store loads back into the same record. A player's store of an
+// earlier build must keep loading, so a change that renames a key or alters a stored text shows
+// here.
 
 #include "state/Modules.h"
 
 #include "online/ServerSaveData.h"
 #include "state/AllLanguages.h"
+#include "state/CloudKeys.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/game/GameSandbox.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -280,6 +283,12 @@ TEST_F(ProfileStoreTest, AFullSaveWritesTheRecordedKeysAndTexts) {
     SaveRecord();
     const StoreDump written = StoreNow();
     ExpectSameStore(written, ReadFixture());
+    // Every group a saver marks is one the cloud save uploads.
+    ASSERT_NE(ServerSaveData::Instance(), nullptr);
+    for (const std::string& group : ServerSaveData::Instance()->ChangedKeys()) {
+        EXPECT_NE(std::find(CloudKeys::kCatalogue.begin(), CloudKeys::kCatalogue.end(), group), CloudKeys::kCatalogue.end())
+            << group;
+    }
 }
 
 TEST_F(ProfileStoreTest, TheRecordedStoreLoadsBackAndSavesUnchanged) {
