@@ -1,5 +1,6 @@
 #include "online/PageHighScore.h"
 
+#include "run/CharacterCloth.h"
 #include "run/ShadowFixed.h"
 #include "state/Modules.h"
 

@@ -1,5 +1,6 @@
 #include "run/CheckActiveMain.h"
 
+#include "run/CreatePoolTerrains.h"
 #include "state/Modules.h"
 
 namespace qv {

@@ -201,7 +201,7 @@ void HeroController::RunFunctionItem(const TypeItems codeItem, const float point
             ++Modules::totalMysteryBox;
             if (Modules::currentGameBoxCount <= kMostBoxCountRaised) {
                 ++Modules::currentGameBoxCount;
-                SaveLoadData::SaveData("currentGameBoxCount", std::to_string(Modules::currentGameBoxCount), true);
+                Modules::SaveGameBoxCount();
             }
             break;
         case TypeItems::missions:

@@ -4,6 +4,9 @@
 #include "meta/MissionManager.h"
 #include "run/HighItemsController.h"
 #include "run/ArmingGate.h"
+#include "state/ListChallengeClass.h"
+#include "state/ListItemClass.h"
+#include "state/ListMissionsClass.h"
 #include "state/Modules.h"
 
 #include "engine/animation/Animator.h"

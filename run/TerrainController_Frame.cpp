@@ -1,6 +1,7 @@
 // The per-frame step: traffic-light push-back and game-over slide, scroll, recycle, score.
 #include "run/TerrainController.h"
 
+#include "online/PlayFabStatisticPlayer.h"
 #include "run/TerrainInformation.h"
 #include "meta/MissionManager.h"
 #include "screens/PageMainGame.h"

@@ -1,6 +1,7 @@
 #include "screens/ForestOverManager.h"
 
 #include "state/Modules.h"
+#include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
 
 #include <string>
@@ -12,7 +13,7 @@ void ForestOverManager::CallStart() {
     Modules::usePitCar = false;
     milestoneShow = Modules::GetSeasonMilestone();
     upgradeRed = Modules::CheckCanUpgradeItem();
-    SaveLoadData::SaveData("GetRankRewardVersion", std::to_string(Modules::SeasonVersion), true);
+    SaveLoadData::SaveData(ProfileKeys::kRankRewardVersion, std::to_string(Modules::SeasonVersion), true);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "meta/ButtonItemBuy.h"
 #include "run/ChangeHeightFog.h"
+#include "run/CharacterCloth.h"
 #include "run/HeroController.h"
 #include "run/ShadowFixed.h"
 #include "run/SkisController.h"

@@ -1,5 +1,6 @@
 #include "state/GameDatabase.h"
 
+#include "state/ItemIds.h"
 #include "state/Modules.h"
 
 #include "engine/core/Log.h"
@@ -12,11 +13,6 @@ namespace {
 
 // The log line of a keyed text without a row.
 constexpr const char* kNoText = "文字未配置";
-
-constexpr int kFirstCurrency = 10001;
-constexpr int kLastCurrency = 10005;
-constexpr int kFirstBagItem = 20006;
-constexpr int kLastBagItem = 20010;
 
 template <class Rows, class Pred>
 auto FirstOf(const Rows& rows, Pred pred) -> decltype(&rows.front()) {
@@ -118,8 +114,8 @@ const HeroData& GameDatabase::FindHeroClothOrNotForSale(int id) const {
 }
 
 bool GameDatabase::IsKnownItem(int id) const {
-    if (id >= kFirstCurrency && id <= kLastCurrency) return true;
-    if (id >= kFirstBagItem && id <= kLastBagItem) return true;
+    if (ItemIds::IsCurrency(id)) return true;
+    if (ItemIds::IsBagItem(id)) return true;
     if (FindHeroCloth(id) || FindHeadFrame(id)) return true;
     return std::any_of(chestbox.ChestBoxInfo.begin(), chestbox.ChestBoxInfo.end(),
                        [&](const ChestBoxData& row) { return row.boxType == id; });

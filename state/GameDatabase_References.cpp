@@ -1,28 +1,16 @@
 #include "state/GameDatabase.h"
 
+#include "state/ItemIds.h"
+
 #include <string>
 
 namespace qv {
 
 namespace {
 
-constexpr int kFirstCloth = 30001;
-constexpr int kLastCloth = 39999;
-constexpr int kFirstCurrency = 10001;
-constexpr int kLastCurrency = 10005;
-constexpr int kFirstBox = 60001;
-constexpr int kLastBox = 69999;
-constexpr int kFirstFrame = 50001;
-constexpr int kLastFrame = 59999;
 // unlockId of a cloth that is not sold: the season prize and the prize-wheel cloth.
 constexpr int kSeasonPrize = -1;
 constexpr int kWheelPrize = -2;
-
-bool IsCloth(int id) { return id >= kFirstCloth && id <= kLastCloth; }
-constexpr int kFirstBagItem = 20006;
-constexpr int kLastBagItem = 20010;
-bool IsCurrency(int id) { return id >= kFirstCurrency && id <= kLastCurrency; }
-bool IsBagItem(int id) { return id >= kFirstBagItem && id <= kLastBagItem; }
 
 class Walk final {
 public:
@@ -36,11 +24,11 @@ public:
     }
     // Missions and the seven-day reward grant only the five currencies.
     void Currency(const std::string& where, int id) {
-        if (!IsCurrency(id)) problems.push_back(where + ": " + std::to_string(id) + " is not a currency");
+        if (!ItemIds::IsCurrency(id)) problems.push_back(where + ": " + std::to_string(id) + " is not a currency");
     }
     // A chest box yields counted things: currencies and bag items.
     void Counted(const std::string& where, int id) {
-        if (!IsCurrency(id) && !IsBagItem(id)) problems.push_back(where + ": " + std::to_string(id) + " is not counted");
+        if (!ItemIds::IsCurrency(id) && !ItemIds::IsBagItem(id)) problems.push_back(where + ": " + std::to_string(id) + " is not counted");
     }
     void Cloth(const std::string& where, int id) {
         if (!db.FindHeroCloth(id)) problems.push_back(where + ": cloth " + std::to_string(id) + " has no row");
@@ -79,7 +67,7 @@ std::vector<std::string> GameDatabase::CheckReferences() const {
         }
     }
     for (const BagData& row : bag.BagInfo) {
-        if (!IsBagItem(row.id)) walk.Fail(Where("bag", row.id) + ": not a bag item");
+        if (!ItemIds::IsBagItem(row.id)) walk.Fail(Where("bag", row.id) + ": not a bag item");
         walk.Icon(Where("bag", row.id), row.id);
     }
     for (const MilestoneData& row : milestone.MilestoneInfo) {
@@ -94,10 +82,9 @@ std::vector<std::string> GameDatabase::CheckReferences() const {
     for (const ExchangeData& row : exchange.ExchangeInfo) {
         const std::string where = Where("exchange", row.id);
         walk.Icon(where, row.exchangeId);
-        if (IsCloth(row.exchangeId)) {
+        if (ItemIds::IsCloth(row.exchangeId)) {
             walk.Cloth(where, row.exchangeId);
-        } else if ((row.exchangeId >= kFirstBox && row.exchangeId <= kLastBox) ||
-                   (row.exchangeId >= kFirstFrame && row.exchangeId <= kLastFrame)) {
+        } else if (ItemIds::IsChestBox(row.exchangeId) || ItemIds::IsHeadOrFrame(row.exchangeId)) {
             walk.Fail(where + ": offers a chest box or frame, which the exchange cannot grant");
         } else {
             walk.Item(where, row.exchangeId);
@@ -109,7 +96,7 @@ std::vector<std::string> GameDatabase::CheckReferences() const {
         const std::string where = Where("turntable", row.id);
         walk.Item(where, row.awardId);
         walk.Icon(where, row.awardIconId);
-        if (row.priority == 1 && IsCloth(row.awardId)) {
+        if (row.priority == 1 && ItemIds::IsCloth(row.awardId)) {
             bool hasAlternative = false;
             for (const TurnTableData& other : turntable.TurnTableInfo) {
                 hasAlternative = hasAlternative || (other.slot == row.slot && other.priority != 1);

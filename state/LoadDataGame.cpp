@@ -1,5 +1,6 @@
 #include "state/LoadDataGame.h"
 
+#include "online/PlayFabManager.h"
 #include "state/AllLanguages.h"
 #include "state/GameHost.h"
 #include "state/GamePlatform.h"

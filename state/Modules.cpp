@@ -1,15 +1,25 @@
 #include "state/Modules.h"
 
+#include "online/PlayFabManager.h"
+#include "online/PlayFabStatisticPlayer.h"
+#include "run/CameraController.h"
+#include "run/CharacterCloth.h"
+#include "run/CreatePoolTerrains.h"
+#include "run/TerrainController.h"
+#include "state/Award.h"
 #include "state/GameHost.h"
+#include "state/ListChallengeClass.h"
+#include "state/ListItemClass.h"
+#include "state/ListMissionsClass.h"
 #include "state/SaveLoadData.h"
 
 #include "engine/device/Settings.h"
 
 namespace qv {
 
-#define QV_MODULES_DEFINE(type, name, ...) type Modules::name{__VA_ARGS__};
-QV_MODULES_FIELDS(QV_MODULES_DEFINE)
-#undef QV_MODULES_DEFINE
+#define QV_MODULES_FIELD(type, name, ...) type Modules::name{__VA_ARGS__};
+#include "state/ModulesFields.def"
+#undef QV_MODULES_FIELD
 
 std::string Modules::JoinUrl(std::string_view base, std::string_view path) {
     while (!base.empty() && base.back() == '/') base.remove_suffix(1);
@@ -44,9 +54,9 @@ void Modules::ApplySettings() {
 }
 
 void Modules::ResetToStaticDefaults() {
-#define QV_MODULES_RESET(type, name, ...) name = type{__VA_ARGS__};
-    QV_MODULES_FIELDS(QV_MODULES_RESET)
-#undef QV_MODULES_RESET
+#define QV_MODULES_FIELD(type, name, ...) name = type{__VA_ARGS__};
+#include "state/ModulesFields.def"
+#undef QV_MODULES_FIELD
     SaveLoadData::ResetToStaticDefaults();
 }
 

@@ -4,10 +4,12 @@
 // to the scene objects and pages that the other subsystems reach through it. Every subsystem
 // reads and writes its fields directly; it has static state only and lives for the process.
 //
-// The fields are listed once, in declaration order, in QV_MODULES_FIELDS below with their static
-// defaults; the same list declares them and drives ResetToStaticDefaults. Scene references are
-// weak engine::Refs, set by the scenes (the main page sets its own each time it is created), so a
-// reference to an object of a scene that was unloaded reads null.
+// The fields are listed once, in declaration order, in state/ModulesFields.def with their static
+// defaults and what each one means; the same list declares them, defines them and drives
+// ResetToStaticDefaults. Scene references are weak engine::Refs, set by the scenes (the main page
+// sets its own each time it is created), so a reference to an object of a scene that was
+// unloaded reads null. The profile keys are named in ProfileKeys, the cloud groups in CloudKeys
+// and the item-id ranges in ItemIds.
 //
 // How static code reaches the running world, its clock and random source, the preference store
 // and the settings: GameHost (state/GameHost.h).
@@ -16,26 +18,15 @@
 // in Modules_Savers.cpp; the score-server links in Modules.cpp; the rest in the files of the
 // subsystems that own them.
 
-#include "online/PlayFabManager.h"
-#include "online/PlayFabStatisticPlayer.h"
-#include "run/CameraController.h"
-#include "run/CharacterCloth.h"
-#include "run/CreatePoolTerrains.h"
-#include "run/TerrainController.h"
-#include "state/Award.h"
 #include "state/BagDatabase.h"
 #include "state/GameBranch.h"
 #include "state/GameType.h"
-#include "state/ListChallengeClass.h"
-#include "state/ListItemClass.h"
-#include "state/ListMissionsClass.h"
 #include "state/MilestoneDatabase.h"
 #include "state/StatusGame.h"
-#include "state/TypeItems.h"
 
-#include "engine/core/WallClock.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -59,351 +50,27 @@ class Settings;
 
 namespace qv {
 
+// The record only names the run and backend types it points to or holds in lists, so a change
+// to their headers rebuilds only the files that use those fields; they include the headers.
+class CameraController;
+class CreatePoolTerrains;
+class PlayFabManager;
+class TerrainController;
+struct Award;
+struct CharacterCloth;
+struct ListChallengeClass;
+struct ListItemClass;
+struct ListMissionsClass;
+struct PlayFabStatisticPlayer;
 enum class TypeItems;
-
-// X(type, name, default...) for every field, in declaration order. Durations are seconds, time
-// stamps local milliseconds (Util), 2-vectors glm::vec2, colours glm::vec4 (r, g, b, a),
-// pictures engine::Sprite values (empty until set); sound clips and materials are shared assets
-// (null until set).
-#define QV_MODULES_FIELDS(X)                                                                   \
-    X(int, androidVersion, 0)                                                                  \
-    X(int, versionCode, 2)                                                                     \
-    X(int, totalKey, 10)                                                                       \
-    X(int, totalCoin, 0)                                                                       \
-    X(float, totalScore, 100.0f)                                                               \
-    X(float, totalScoreNow, 0.0f)                                                              \
-    X(int, totalSkis, 5)                                                                       \
-    X(int, totalScoreBooster, 0)                                                               \
-    X(int, totalHeadStart, 0)                                                                  \
-    X(int, totalMysteryBox, 0)                                                                 \
-    X(std::vector<engine::Ref<engine::GameObject>>, listHeroUse, )                             \
-    X(std::vector<engine::Ref<engine::GameObject>>, listSkisUse, )                             \
-    X(engine::Ref<engine::GameObject>, facebookController, )                                   \
-    X(float, speedGame, 0.78f)                                                                 \
-    X(float, maxSpeedGame, 1.5f)                                                               \
-    X(float, moreSpeedAni, 0.0f)                                                               \
-    X(float, maxSpeedAni, 1.75f)                                                               \
-    X(int, timePlayer, 0)                                                                      \
-    X(int, coinPlayer, 0)                                                                      \
-    X(float, scorePlayer, 0.0f)                                                                \
-    X(float, getActiveItem, 0.0f)                                                              \
-    X(int, xPointPlayer, 1)                                                                    \
-    X(int, numberXpoint, 1)                                                                    \
-    X(int, timeSaveMe, 0)                                                                      \
-    X(bool, showScorePlay, false)                                                              \
-    X(bool, autoTapPlay, false)                                                                \
-    X(std::string, nextPageOpenBox, "ShowAchievement")                                         \
-    X(bool, useSkis, false)                                                                    \
-    X(bool, usePower, false)                                                                   \
-    X(bool, useMagnet, false)                                                                  \
-    X(bool, useRocket, false)                                                                  \
-    X(bool, useJumper, false)                                                                  \
-    X(bool, useXPoint, false)                                                                  \
-    X(bool, useCable, false)                                                                   \
-    X(bool, usePitCar, false)                                                                  \
-    X(bool, useBonus, false)                                                                   \
-    X(bool, enterForest, false)                                                                \
-    X(glm::vec2, timeUseSkis, 10.0f, 12.0f)                                                    \
-    X(glm::vec2, timeUsePower, 5.0f, 10.0f)                                                    \
-    X(glm::vec2, timeUseMagnet, 5.0f, 10.0f)                                                   \
-    X(glm::vec2, timeUseRocket, 5.0f, 10.0f)                                                   \
-    X(glm::vec2, timeUseXPoint, 5.0f, 10.0f)                                                   \
-    X(glm::vec2, timeUseCable, 5.0f, 10.0f)                                                    \
-    X(int, levelUpgradePower, 0)                                                               \
-    X(int, levelUpgradeMagnet, 0)                                                              \
-    X(int, levelUpgradeRocket, 0)                                                              \
-    X(int, levelUpgradeXPoint, 0)                                                              \
-    X(int, levelUpgradeCable, 0)                                                               \
-    X(int, levelUpgradeSkis, 0)                                                                \
-    X(int, maxLevelItem, 6)                                                                    \
-    X(float, timeAddPerLevel, 3.0f)                                                            \
-    X(bool, allowUseHoverbike, true)                                                           \
-    X(int, maxHoverboard, 9999)                                                                \
-    X(int, maxHeadstart, 10)                                                                   \
-    X(int, maxScorebooster, 7)                                                                 \
-    X(engine::Ref<engine::GameObject>, mainCharacter, )                                        \
-    X(engine::Ref<CameraController>, cameraController, )                                       \
-    X(engine::Ref<engine::GameObject>, itemSkis, )                                             \
-    X(engine::Ref<engine::GameObject>, itemShoeLeft, )                                         \
-    X(engine::Ref<engine::GameObject>, itemShoeRight, )                                        \
-    X(engine::Ref<engine::GameObject>, itemMagnet, )                                           \
-    X(engine::Ref<engine::GameObject>, itemRocket, )                                           \
-    X(engine::Ref<engine::GameObject>, itemCable, )                                            \
-    X(engine::Ref<engine::GameObject>, itemPitCar, )                                           \
-    X(engine::Ref<engine::Text>, textCoinPlay, )                                               \
-    X(engine::Ref<engine::Text>, textScorePlay, )                                              \
-    X(engine::Ref<engine::Text>, textXPointPlay, )                                             \
-    X(engine::Ref<engine::Text>, textHighScore, )                                              \
-    X(engine::Ref<engine::GameObject>, panelShowEatItemsLeft, )                                \
-    X(engine::Ref<engine::GameObject>, panelShowEatItemsRight, )                               \
-    X(engine::Ref<engine::GameObject>, panelEffectAddPoint, )                                  \
-    X(engine::Ref<engine::GameObject>, panelHighScoreNow, )                                    \
-    X(engine::Ref<engine::GameObject>, panelViewEnemy, )                                       \
-    X(engine::Ref<engine::GameObject>, panelGameGuide, )                                       \
-    X(engine::Ref<engine::GameObject>, panelMissions, )                                        \
-    X(engine::Ref<engine::GameObject>, panelChallenge, )                                       \
-    X(engine::Ref<engine::GameObject>, panelBonus, )                                           \
-    X(engine::Ref<engine::GameObject>, panelCrackGlass, )                                      \
-    X(engine::Ref<engine::GameObject>, containMesItems, )                                      \
-    X(engine::Ref<engine::GameObject>, containButtonBuy, )                                     \
-    X(engine::Ref<engine::GameObject>, containEffectAddPoint, )                                \
-    X(engine::Ref<engine::GameObject>, mesSaveMeBox, )                                         \
-    X(engine::Ref<engine::GameObject>, mesNotEnoughKey, )                                      \
-    X(engine::Ref<engine::GameObject>, bonusFirstBox, )                                        \
-    X(engine::Ref<engine::GameObject>, resultOnlineBox, )                                      \
-    X(engine::Ref<engine::GameObject>, panelBGEffectBonus, )                                   \
-    X(engine::Ref<engine::GameObject>, panelTextEffectBonus, )                                 \
-    X(engine::Ref<engine::GameObject>, panelTextEffectWinLose, )                               \
-    X(engine::Ref<engine::GameObject>, panelEnterForestEffect, )                               \
-    X(engine::Ref<engine::GameObject>, parentResultOnline, )                                   \
-    X(engine::Ref<engine::GameObject>, panelFakeCity, )                                        \
-    X(engine::Ref<engine::GameObject>, panelForestBG, )                                        \
-    X(StatusGame, statusGame, StatusGame::menu)                                                \
-    X(bool, startBonusRoad, false)                                                             \
-    X(int, videoTryHero, 0)                                                                    \
-    X(std::string, codeHeroUse, "001")                                                         \
-    X(std::string, codeSkisUse, "001")                                                         \
-    X(int, distanceEnemy, 1)                                                                   \
-    X(int, timeFarEnemy, 5)                                                                    \
-    X(float, speedSlowCollider, 0.0f)                                                          \
-    X(float, speedAddUseRocket, 2.0f)                                                          \
-    X(float, speedAddMoreUse, 1.0f)                                                            \
-    X(std::vector<std::string>, listHeroUnlock, "001")                                         \
-    X(std::vector<std::string>, listSkisUnlock, "001")                                         \
-    X(float, rangeReborn, 100.0f)                                                              \
-    X(float, rangeRunObj, 100.0f)                                                              \
-    X(float, rangeShowCoin, 80.0f)                                                             \
-    X(float, rangeTakeOff, 30.0f)                                                              \
-    X(float, rangeHireBack, 10.0f)                                                             \
-    X(float, timeShowChest, 1.5f)                                                              \
-    X(bool, runAffterDownBonus, false)                                                         \
-    X(bool, runGameOverEffect, false)                                                          \
-    X(bool, getPointFirst, false)                                                              \
-    X(int, indexLanguage, 0)                                                                   \
-    X(int, volumeBackground, 1)                                                                \
-    X(int, volumeAction, 1)                                                                    \
-    X(int, reducedEffect, 0)                                                                   \
-    X(int, skyEffect, 0)                                                                       \
-    X(int, valueSensitivity, 60)                                                               \
-    X(int, countryEnemy, 1)                                                                    \
-    X(int, curvedWorld, 1)                                                                     \
-    X(int, clickRate, 0)                                                                       \
-    X(int, totalUseGame, 0)                                                                    \
-    X(int, autoCheckLang, 1)                                                                   \
-    X(int, indexTypeTerrain, 0)                                                                \
-    X(int, indexRunTerrain, 0)                                                                 \
-    X(float, pointRunTerrain, 0.0f)                                                            \
-    X(float, pointHeroTerrain, 0.0f)                                                           \
-    X(std::string, listCodeTerrain, "")                                                        \
-    X(std::string, fbID, "Null")                                                               \
-    X(std::string, fbName, "Null")                                                             \
-    X(std::string, fbLinkAvatar, "Null")                                                       \
-    X(engine::Sprite, fbMyAvatar, )                                                            \
-    X(engine::Sprite, fbEnemyAvatar, )                                                         \
-    X(std::vector<std::string>, fbAvatarEnemy, )                                               \
-    X(std::vector<std::string>, fbNameEnemy, )                                                 \
-    X(std::vector<float>, fbHighScore, )                                                       \
-    X(std::string, bonusFacebook, "No")                                                        \
-    X(glm::vec4, colorListLine, 0.92156863f, 0.92156863f, 0.92156863f, 1.0f)                   \
-    X(int, coinBonusInvite, 300)                                                               \
-    X(int, coinMaxInvite, 5000)                                                                \
-    X(std::string, linkPost, ScoreServerLink("PostScoreQV.php"))                               \
-    X(std::string, linkGet, ScoreServerLink("GetScoreQV.php"))                                 \
-    X(std::string, linkGetCountry, ScoreServerLink("GetScoreCountryQV.php"))                   \
-    X(std::string, linkGetDataMultiplayer, ScoreServerLink("GetDataMultiplayerQV.php"))        \
-    X(std::string, linkGetMissions, ScoreServerLink("GetMissions.php"))                        \
-    X(std::string, linkGetChallenge, ScoreServerLink("GetChallenge.php"))                      \
-    X(float, requestTime, 0.1f)                                                                \
-    X(float, maxTime, 10.0f)                                                                   \
-    X(std::string, itemBonusViewAds, "Skis")                                                   \
-    X(glm::vec2, numberSkisBonus, 1.0f, 3.0f)                                                  \
-    X(glm::vec2, numberKeyBonus, 1.0f, 2.0f)                                                   \
-    X(int, timeShowInterstitial, 2)                                                            \
-    X(int, runTimeShowInterstitial, 0)                                                         \
-    X(std::vector<engine::Sprite>, listIconItem, )                                             \
-    X(std::vector<engine::Sprite>, listIconBonus, )                                            \
-    X(std::vector<ListMissionsClass>, listMissions, )                                          \
-    X(std::vector<ListChallengeClass>, listChallenge, )                                        \
-    X(std::vector<ListItemClass>, listItem, )                                                  \
-    X(engine::Sprite, iconHeadStart, )                                                         \
-    X(engine::Sprite, iconScoreBooster, )                                                      \
-    X(engine::Sprite, iconAvatarNull, )                                                        \
-    X(glm::vec2, KTCScenes, 720.0f, 1280.0f)                                                   \
-    X(bool, newMissions, false)                                                                \
-    X(bool, newChallenge, false)                                                               \
-    X(std::string, dataMissionsUse, "")                                                        \
-    X(std::string, dataChallengeUse, "")                                                       \
-    X(std::string, dataMissionsNew, "")                                                        \
-    X(std::string, dataChallengeNew, "")                                                       \
-    X(std::string, dataMissionsOld, "")                                                        \
-    X(std::string, dataChallengeOld, "")                                                       \
-    X(int, indexItemMissions, 0)                                                               \
-    X(int, totalItemMissions, 0)                                                               \
-    X(int, runItemMissions, 0)                                                                 \
-    X(int, indexBonusMissions, 0)                                                              \
-    X(int, totalBonusMissions, 0)                                                              \
-    X(std::vector<std::string>, listTextRequire, )                                             \
-    X(std::vector<std::string>, listTextColect, )                                              \
-    X(int, indexBonusChallenge, 0)                                                             \
-    X(int, totalBonusChallenge, 0)                                                             \
-    X(bool, autoGetMissions, true)                                                             \
-    X(bool, autoGetChallenge, true)                                                            \
-    X(engine::Ref<TerrainController>, terrainController, )                                     \
-    X(engine::Ref<engine::GameObject>, containMainGame, )                                      \
-    X(engine::Ref<engine::GameObject>, containHeroConstruct, )                                 \
-    X(engine::Ref<engine::GameObject>, containAchievement, )                                   \
-    X(engine::Ref<engine::GameObject>, containShopItem, )                                      \
-    X(engine::Ref<engine::GameObject>, containHighScore, )                                     \
-    X(engine::Ref<engine::GameObject>, containOpenBox, )                                       \
-    X(engine::Ref<engine::GameObject>, containMission, )                                       \
-    X(engine::Ref<engine::GameObject>, containTopMenu, )                                       \
-    X(engine::Ref<engine::GameObject>, containLoading, )                                       \
-    X(engine::Ref<engine::GameObject>, containSevenDay, )                                      \
-    X(engine::Ref<engine::GameObject>, containGameOver, )                                      \
-    X(engine::Ref<engine::GameObject>, containNotice, )                                        \
-    X(engine::Ref<engine::GameObject>, containGetItem, )                                       \
-    X(engine::Ref<engine::GameObject>, containExchange, )                                      \
-    X(engine::Ref<engine::GameObject>, containTurntable, )                                     \
-    X(engine::Ref<engine::GameObject>, containChestBox, )                                      \
-    X(engine::Ref<engine::GameObject>, containBoxPanel, )                                      \
-    X(engine::Ref<engine::GameObject>, containHeroActive, )                                    \
-    X(engine::Ref<engine::GameObject>, containInformation, )                                   \
-    X(engine::Ref<engine::GameObject>, containTournament, )                                    \
-    X(engine::Ref<engine::GameObject>, containForestOver, )                                    \
-    X(engine::Ref<engine::GameObject>, containOtherInformation, )                              \
-    X(engine::Ref<engine::GameObject>, listResources, )                                        \
-    X(engine::Ref<CreatePoolTerrains>, poolTerrains, )                                         \
-    X(engine::Ref<engine::GameObject>, poolOthers, )                                           \
-    X(std::string, gameGuide, "YES")                                                           \
-    X(int, stepGuide, 0)                                                                       \
-    X(std::vector<engine::Ref<engine::AudioSource>>, audioSource, )                            \
-    X(std::shared_ptr<const engine::AudioClip>, audioBackgrond, )                              \
-    X(std::shared_ptr<const engine::AudioClip>, audioRoadBonus, )                              \
-    X(std::shared_ptr<const engine::AudioClip>, audioButton, )                                 \
-    X(std::shared_ptr<const engine::AudioClip>, audioTapPlay, )                                \
-    X(std::shared_ptr<const engine::AudioClip>, audioOpenBox, )                                \
-    X(std::shared_ptr<const engine::AudioClip>, audioSwipeMove, )                              \
-    X(std::shared_ptr<const engine::AudioClip>, audioSwipeUp, )                                \
-    X(std::shared_ptr<const engine::AudioClip>, audioSwipeDown, )                              \
-    X(std::shared_ptr<const engine::AudioClip>, audioUpSkis, )                                 \
-    X(std::shared_ptr<const engine::AudioClip>, audioUpgrade, )                                \
-    X(std::shared_ptr<const engine::AudioClip>, audioCollider, )                               \
-    X(std::shared_ptr<const engine::AudioClip>, audioColliderDie, )                            \
-    X(std::shared_ptr<const engine::AudioClip>, audioSurprise, )                               \
-    X(std::shared_ptr<const engine::AudioClip>, audioShowMessage, )                            \
-    X(std::shared_ptr<const engine::AudioClip>, audioRocket, )                                 \
-    X(std::shared_ptr<const engine::AudioClip>, audioCable, )                                  \
-    X(std::shared_ptr<const engine::AudioClip>, audioTrapoline, )                              \
-    X(std::shared_ptr<const engine::AudioClip>, audioBrokenGlass, )                            \
-    X(std::shared_ptr<const engine::AudioClip>, audioParReborn, )                              \
-    X(std::shared_ptr<const engine::AudioClip>, audioParColSkis, )                             \
-    X(std::shared_ptr<const engine::AudioClip>, audioBonusText, )                              \
-    X(std::shared_ptr<const engine::AudioClip>, audioEatBonusBox, )                            \
-    X(std::shared_ptr<const engine::AudioClip>, audioPoStart, )                                \
-    X(std::shared_ptr<const engine::AudioClip>, audioPoNear, )                                 \
-    X(std::shared_ptr<const engine::AudioClip>, audioPoFar, )                                  \
-    X(std::shared_ptr<const engine::AudioClip>, loseSound, )                                   \
-    X(std::shared_ptr<const engine::AudioClip>, claimSound, )                                  \
-    X(std::shared_ptr<const engine::AudioClip>, getItemSound, )                                \
-    X(std::shared_ptr<const engine::AudioClip>, overClaimCoin, )                               \
-    X(std::shared_ptr<const engine::AudioClip>, barrierLand, )                                 \
-    X(std::shared_ptr<const engine::AudioClip>, woodMove, )                                    \
-    X(float, maxPitchCoin, 0.95f)                                                              \
-    X(float, minPitchCoin, 0.75f)                                                              \
-    X(float, pitchCoin, 0.95f)                                                                 \
-    X(float, numChangePith, 0.04f)                                                             \
-    X(float, oldTime, 0.0f)                                                                    \
-    X(engine::Ref<engine::ParticleSystem>, parReborn, )                                        \
-    X(engine::Ref<engine::ParticleSystem>, parSkisCollider, )                                  \
-    X(engine::Ref<engine::ParticleSystem>, parSpeedFly, )                                      \
-    X(engine::Ref<engine::Text>, textDebug, )                                                  \
-    X(std::string, namePlayOnline, "")                                                         \
-    X(std::string, nameRoomOnline, "")                                                         \
-    X(std::vector<std::string>, listNamePlayer, )                                              \
-    X(bool, startViewOnline, false)                                                            \
-    X(engine::Ref<engine::GameObject>, networkManager, )                                       \
-    X(int, winNow, 0)                                                                          \
-    X(int, loseNow, 0)                                                                         \
-    X(int, failNow, 0)                                                                         \
-    X(int, bonusFirst, 0)                                                                      \
-    X(int, bonusWin, 0)                                                                        \
-    X(int, totalWin, 0)                                                                        \
-    X(int, BGMVolume, 0)                                                                       \
-    X(int, EffectVolume, 0)                                                                    \
-    X(int, LetterMissionIndex, 0)                                                              \
-    X(bool, beFirstStartGame, true)                                                            \
-    X(bool, beCollisionTrafficLight, false)                                                    \
-    X(bool, todayShowRate, false)                                                              \
-    X(bool, beFreeReBorn, true)                                                                \
-    X(int, rollDownCount, 0)                                                                   \
-    X(int, jumpCount, 0)                                                                       \
-    X(int, swipeLeftCount, 0)                                                                  \
-    X(int, swipeRightCount, 0)                                                                 \
-    X(int, sevenDaySignCount, 0)                                                               \
-    X(std::int64_t, lastSevenDaySignTime, 0)                                                   \
-    X(std::string, myName, "")                                                                 \
-    X(int, activeItemId, 20008)                                                                \
-    X(int, startTime1, 10)                                                                     \
-    X(int, endTime1, 15)                                                                       \
-    X(int, startTime2, 17)                                                                     \
-    X(int, endTime2, 21)                                                                       \
-    X(int, currentGameBoxCount, 0)                                                             \
-    X(std::int64_t, lastOpenGameBoxTime, 0)                                                    \
-    X(std::int64_t, lastOpenFreeBoxTime, 0)                                                    \
-    X(std::int64_t, lastFreeTime, 0)                                                           \
-    X(int, skillFreeSaveCount, 0)                                                              \
-    X(int, currentUseHeadIconId, 0)                                                            \
-    X(int, currentUseFrameIconId, 0)                                                           \
-    X(std::vector<int>, unlockHead, )                                                          \
-    X(std::vector<int>, unlockFrame, )                                                         \
-    X(std::unique_ptr<PlayFabManager>, playFabManager, )                                       \
-    X(std::string, StatisticGlobalName, "QuilRunnerGlobal")                                    \
-    X(std::string, StatisticName, "QuilRunner")                                                \
-    X(GameType, gameType, GameType::Normal)                                                    \
-    X(bool, refreshListNow, false)                                                             \
-    X(int, Position, -1)                                                                       \
-    X(int, CurrentSeasonTotalScore, 0)                                                         \
-    X(int, AllSeasonTotalScore, 0)                                                             \
-    X(int, SeasonVersion, 0)                                                                   \
-    X(std::optional<engine::LocalDate>, SeasonNextResetDateTime, )                             \
-    X(int, MilestoneTotal, 0)                                                                  \
-    X(bool, beVIP, true)                                                                       \
-    X(std::shared_ptr<engine::Material>, forestCoinMat, )                                      \
-    X(std::shared_ptr<engine::Material>, normalCoinMat, )                                      \
-    X(std::vector<PlayFabStatisticPlayer>, globalRankScores, )                                 \
-    X(std::vector<PlayFabStatisticPlayer>, seasonRankScores, )                                 \
-    X(std::vector<PlayFabStatisticPlayer>, passRankScores, )                                   \
-    X(std::optional<PlayFabStatisticPlayer>, currentPassPlayer, )                              \
-    X(bool, beIdle, false)                                                                     \
-    X(std::vector<int>, gameCountList, 1, 3, 5, 7, 9)                                          \
-    X(int, tryCount, 0)                                                                        \
-    X(int, currentGameCount, 0)                                                                \
-    X(int, randomHero, -1)                                                                     \
-    X(bool, skisSkillHeadStart, false)                                                         \
-    X(std::vector<CharacterCloth>, listHeroCloth, )                                            \
-    X(std::vector<int>, listHeroClothUnlock, 30001)                                            \
-    X(int, currentUseCloth, 30001)                                                             \
-    X(GameBranch, gameBranch, GameBranch::Main)                                                \
-    X(int, oldTypeMessage, 2)                                                                  \
-    X(std::string, codeSkisReward, "002")                                                      \
-    X(float, oldTimePlayCoin, 0.0f)                                                            \
-    X(std::string, linkStoreGame, "?index=0")                                                  \
-    X(std::string, linkIconGame, FeaturePictureLink())                                         \
-    X(std::string, linkGame, StoreLink())                                                      \
-    X(int, codeHeroReward, 30002)                                                              \
-    X(std::int64_t, freeTurntableTime, 14'400'000)                                             \
-    X(std::int64_t, boxOpenTime, 21'600'000)                                                   \
-    X(std::int64_t, freeBoxOpenTime, 14'400'000)                                               \
-    X(MilestoneDatabaseTable, mileState, )                                                     \
-    X(BagDatabaseTable, bag, )
 
 class Modules final {
 public:
     Modules() = delete;
 
-#define QV_MODULES_DECLARE(type, name, ...) static type name;
-    QV_MODULES_FIELDS(QV_MODULES_DECLARE)
-#undef QV_MODULES_DECLARE
+#define QV_MODULES_FIELD(type, name, ...) static type name;
+#include "state/ModulesFields.def"
+#undef QV_MODULES_FIELD
 
     // ------------------------------------------------------------ settings and links
     // `script` after the score server's base address (a setting), joined by exactly one "/".
@@ -461,6 +128,8 @@ public:
     // ------------------------------------------------------------ savers (Modules_Savers.cpp)
     // Each writes its field through SaveLoadData::SaveData with the integrity copy; those with a
     // cloud group mark it with ServerSaveData::RegisterSaveKey when the cloud save exists.
+    // Marks a cloud group (CloudKeys) changed; nothing while no cloud save exists.
+    static void MarkCloudGroup(std::string_view group);
     static void SaveCoin();
     static void SaveKey();
     static void SaveSkis();
@@ -506,6 +175,7 @@ public:
     static void SavePointRunTerrain();
     static void SavePointHeroTerrain();
     static void SaveCodeRunTerrain();
+    static void SaveGameBoxCount();
 
     // ------------------------------------------------------------ sounds (Modules_Sound.cpp)
     // Times are the world's game time (it stands still at time scale 0).
@@ -574,9 +244,7 @@ public:
     static void ShowMessageBonusRoad(int typeMessage);
 
     // ---- awards, bag, unlocks, upgrades and checks (Modules_Awards.cpp, Modules_Upgrades.cpp)
-    // One item-id space: 10001 coins, 10002 keys, 10003 hoverboards, 10004 head starts, 10005
-    // score boosters, 20006-20010 bag items, 30001-39999 hero cloths, 50001-59999 head icons and
-    // frames, 60001-69999 chest boxes (opened by their page, not here).
+    // Item ids are those of ItemIds; chest boxes are opened by their page, not here.
     //
     // Adds the currency awards (10001-10005) in list order and saves each balance; head starts
     // and score boosters stop at their caps; any other id is skipped.

@@ -2,9 +2,12 @@
 
 #include "state/Modules.h"
 
-#include "online/ServerSaveData.h"
+#include "state/Award.h"
+#include "state/CloudKeys.h"
 #include "state/GameDatabase.h"
 #include "state/GameHost.h"
+#include "state/ItemIds.h"
+#include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
 
 #include "engine/core/Log.h"
@@ -21,26 +24,12 @@
 namespace qv {
 namespace {
 
-constexpr int kCoin = 10001;
-constexpr int kKey = 10002;
-constexpr int kSkis = 10003;
-constexpr int kHeadStart = 10004;
-constexpr int kScoreBooster = 10005;
-
-bool IsBagItem(int id) { return id >= 20006 && id <= 20010; }
-bool IsCloth(int id) { return id >= 30001 && id <= 39999; }
-bool IsHeadOrFrame(int id) { return id >= 50001 && id <= 59999; }
-
 bool Holds(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 BagData* BagRow(int id) {
     auto& rows = Modules::bag.BagInfo;
     const auto found = std::find_if(rows.begin(), rows.end(), [id](const BagData& row) { return row.id == id; });
     return found == rows.end() ? nullptr : &*found;
-}
-
-void MarkCloud(const std::string& group) {
-    if (ServerSaveData* cloud = ServerSaveData::Instance()) cloud->RegisterSaveKey(group);
 }
 
 std::vector<int> ParseIdList(const std::string& text) {
@@ -83,23 +72,23 @@ const std::vector<BagData>& TableBagRows() {
 void Modules::AddAwards(const std::vector<Award>& awards) {
     for (const Award& award : awards) {
         switch (award.awardId) {
-            case kCoin:
+            case ItemIds::kCoin:
                 totalCoin += award.count;
                 SaveCoin();
                 break;
-            case kKey:
+            case ItemIds::kKey:
                 totalKey += award.count;
                 SaveKey();
                 break;
-            case kSkis:
+            case ItemIds::kSkis:
                 totalSkis += award.count;
                 SaveSkis();
                 break;
-            case kHeadStart:
+            case ItemIds::kHeadStart:
                 totalHeadStart = std::min(totalHeadStart + award.count, maxHeadstart);
                 SaveHeadStart();
                 break;
-            case kScoreBooster:
+            case ItemIds::kScoreBooster:
                 totalScoreBooster = std::min(totalScoreBooster + award.count, maxScorebooster);
                 SaveScoreBooster();
                 break;
@@ -114,11 +103,11 @@ void Modules::AddBagItem(int id, int addCount) {
         row->count += addCount;
         SaveBagData();
     }
-    if (IsBagItem(id)) MarkCloud("Items");
+    if (ItemIds::IsBagItem(id)) MarkCloudGroup(CloudKeys::kItems);
     AddAwards({Award{id, 0, addCount}});
-    if (IsHeadOrFrame(id)) {
+    if (ItemIds::IsHeadOrFrame(id)) {
         AddFrameIcon(id);
-    } else if (IsCloth(id)) {
+    } else if (ItemIds::IsCloth(id)) {
         GetNewHeroCloth(id);
     }
 }
@@ -134,14 +123,14 @@ void Modules::ConsumeItem(int id, int consumeCount) {
 
 int Modules::GetEveryItemCount(int itemId) {
     switch (itemId) {
-        case kCoin: return totalCoin;
-        case kKey: return totalKey;
-        case kSkis: return totalSkis;
-        case kHeadStart: return totalHeadStart;
-        case kScoreBooster: return totalScoreBooster;
+        case ItemIds::kCoin: return totalCoin;
+        case ItemIds::kKey: return totalKey;
+        case ItemIds::kSkis: return totalSkis;
+        case ItemIds::kHeadStart: return totalHeadStart;
+        case ItemIds::kScoreBooster: return totalScoreBooster;
         default: break;
     }
-    if (!IsBagItem(itemId)) return 0;
+    if (!ItemIds::IsBagItem(itemId)) return 0;
     const BagData* row = BagRow(itemId);
     return row ? row->count : 0;
 }
@@ -157,7 +146,7 @@ void Modules::RewardKeysSkis() {
 }
 
 void Modules::InitBag() {
-    const std::string text = SaveLoadData::LoadData("bag", true);
+    const std::string text = SaveLoadData::LoadData(ProfileKeys::kBag, true);
     if (!text.empty()) {
         auto parsed = engine::json::FromJson<BagDatabaseTable>(text, "profile bag");
         if (parsed) {
@@ -180,7 +169,7 @@ void Modules::InitBag() {
 }
 
 void Modules::InitUnlockHeroCloth() {
-    listHeroClothUnlock = ParseIdList(ProfileText("listHeroClothUnlock", "30001"));
+    listHeroClothUnlock = ParseIdList(ProfileText(ProfileKeys::kClothUnlock, "30001"));
     for (const std::string& code : listHeroUnlock) {
         static constexpr std::pair<std::string_view, int> kLegacy[] = {
             {"001", 30001}, {"002", 30002}, {"003", 30003}, {"004", 30004},
@@ -196,13 +185,13 @@ void Modules::GetNewHeroCloth(int clothId) {
     if (Holds(listHeroClothUnlock, clothId)) return;
     listHeroClothUnlock.push_back(clothId);
     SaveUnlockHeroCloth();
-    MarkCloud("Heros");
+    MarkCloudGroup(CloudKeys::kHeros);
 }
 
 void Modules::InitHeadFrame() {
-    currentUseHeadIconId = IntParseFast(ProfileText("currentUseHeadIconId", "50001"));
-    currentUseFrameIconId = IntParseFast(ProfileText("currentUseFrameIconId", "50008"));
-    unlockFrame = ParseIdList(ProfileText("unlockFrameList", "50008"));
+    currentUseHeadIconId = IntParseFast(ProfileText(ProfileKeys::kUseHeadIcon, "50001"));
+    currentUseFrameIconId = IntParseFast(ProfileText(ProfileKeys::kUseFrameIcon, "50008"));
+    unlockFrame = ParseIdList(ProfileText(ProfileKeys::kFrameUnlock, "50008"));
 }
 
 void Modules::AddFrameIcon(int id) {

@@ -8,6 +8,7 @@
 #include "state/Modules.h"
 
 #include "state/GameHost.h"
+#include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
 #include "state/SavedNumber.h"
 
@@ -53,7 +54,7 @@ int DrawBonus(std::string_view range) {
 
 }  // namespace
 
-void Modules::InitCollectLetter() { listTextColect = Letters(SaveLoadData::LoadData("SaveCollectLetter", true)); }
+void Modules::InitCollectLetter() { listTextColect = Letters(SaveLoadData::LoadData(ProfileKeys::kCollectLetter, true)); }
 
 void Modules::ResetMissions() {
     if (dataMissionsUse.empty()) return;

@@ -3,8 +3,9 @@
 
 #include "state/Modules.h"
 
-#include "online/ServerSaveData.h"
+#include "state/CloudKeys.h"
 #include "state/GameDatabase.h"
+#include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
 #include "state/SavedNumber.h"
 
@@ -30,7 +31,7 @@ const std::vector<MilestoneData>& MilestoneTableRows() {
 
 // The saved copy when it can stay: of this season or a later one, with the table's row count.
 bool KeepSavedCopy(const std::vector<MilestoneData>& tableRows) {
-    const std::string saved = Read("mileState");
+    const std::string saved = Read(ProfileKeys::kMileState);
     if (saved.empty()) return false;
     auto copy = engine::json::FromJson<MilestoneDatabaseTable>(saved, "mileState");
     if (!copy) return false;  // logged by the reader; a fresh copy replaces it
@@ -42,23 +43,23 @@ bool KeepSavedCopy(const std::vector<MilestoneData>& tableRows) {
 }  // namespace
 
 int Modules::GetSeasonMilestone() {
-    const std::string distance = Read("SeasonMilestone");
+    const std::string distance = Read(ProfileKeys::kSeasonMilestone);
     if (distance.empty()) return 0;
-    if (Modules::IntParseFast(Read("mileDataVersion")) != SeasonVersion) return 0;
+    if (Modules::IntParseFast(Read(ProfileKeys::kMileDataVersion)) != SeasonVersion) return 0;
     return Modules::IntParseFast(distance);
 }
 
 void Modules::AddMilestone(int value) {
-    if (Modules::IntParseFast(Read("mileDataVersion")) == SeasonVersion) {
-        Save("SeasonMilestone", value + GetSeasonMilestone());
+    if (Modules::IntParseFast(Read(ProfileKeys::kMileDataVersion)) == SeasonVersion) {
+        Save(ProfileKeys::kSeasonMilestone, value + GetSeasonMilestone());
     } else {
-        Save("SeasonMilestone", value);
-        Save("mileDataVersion", SeasonVersion);
+        Save(ProfileKeys::kSeasonMilestone, value);
+        Save(ProfileKeys::kMileDataVersion, SeasonVersion);
     }
-    if (ServerSaveData* cloud = ServerSaveData::Instance()) cloud->RegisterSaveKey("CurrentMile");
+    MarkCloudGroup(CloudKeys::kCurrentMile);
 }
 
-int Modules::GetAllSeasonMilestone() { return Modules::IntParseFast(Read("HighestMile")); }
+int Modules::GetAllSeasonMilestone() { return Modules::IntParseFast(Read(ProfileKeys::kHighestMile)); }
 
 void Modules::LoadMileData() {
     const std::vector<MilestoneData>& tableRows = MilestoneTableRows();
@@ -73,7 +74,7 @@ void Modules::LoadMileData() {
     mileState = MilestoneDatabaseTable{};
     mileState.Clone(tableRows);
     if (!mileState.MilestoneInfo.empty()) mileState.MilestoneInfo.front().season = SeasonVersion;
-    SaveLoadData::SaveData("mileState", engine::json::ToJson(mileState), true);
+    SaveLoadData::SaveData(ProfileKeys::kMileState, engine::json::ToJson(mileState), true);
 }
 
 bool Modules::CheckMileReward() {
@@ -89,7 +90,7 @@ bool Modules::CheckMileReward() {
 
 bool Modules::CheckBeGetRankReward() {
     if (SeasonVersion <= 0) return false;
-    const std::string lastRanked = Read("GetRankRewardVersion");
+    const std::string lastRanked = Read(ProfileKeys::kRankRewardVersion);
     if (lastRanked.empty()) return false;
     return SeasonVersion == Modules::IntParseFast(lastRanked) + 1;
 }

@@ -1,6 +1,8 @@
 #include "state/Modules.h"
 
+#include "online/PlayFabManager.h"
 #include "state/GameHost.h"
+#include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
 
 #include "engine/core/Log.h"
@@ -12,7 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kNameKey = "myName";
 constexpr int kLeastNameNumber = 1;
 constexpr int kMostNameNumber = 999'999;
 
@@ -28,10 +29,10 @@ std::string DefaultName(int number) {
 bool Modules::AndroidVersionInit() { return androidVersion == 21 || androidVersion == 22 || androidVersion == 27; }
 
 void Modules::InitName(const bool uploadName) {
-    myName = SaveLoadData::LoadData(kNameKey, true);
+    myName = SaveLoadData::LoadData(ProfileKeys::kMyName, true);
     if (myName.empty()) {
         myName = DefaultName(GameHost::Random().Range(kLeastNameNumber, kMostNameNumber + 1));
-        SaveLoadData::SaveData(kNameKey, myName, true);
+        SaveLoadData::SaveData(ProfileKeys::kMyName, myName, true);
     }
     if (uploadName) engine::log::Info("display name upload is not available yet; the name stays local");
 }

@@ -5,6 +5,8 @@
 #include "online/GetCountryPlayer.h"
 #include "state/AllLanguages.h"
 #include "state/GameHost.h"
+#include "state/ItemIds.h"
+#include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
 #include "state/SavedNumber.h"
 #include "state/Util.h"
@@ -16,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -34,6 +37,17 @@ std::string Read(std::string_view key, std::string_view absent = "") {
 }
 
 int ReadNumber(std::string_view key, std::string_view absent) { return Modules::IntParseFast(Read(key, absent)); }
+
+// One whole-number field of the record, its key and the text an absent key reads as.
+struct NumberField {
+    int& field;
+    std::string_view key;
+    std::string_view absent;
+};
+
+void ReadNumbers(std::initializer_list<NumberField> fields) {
+    for (const NumberField& number : fields) number.field = ReadNumber(number.key, number.absent);
+}
 
 std::int64_t ReadStamp(std::string_view key, std::int64_t absent) {
     const std::string text = Read(key);
@@ -72,13 +86,13 @@ bool DetectPhoneLanguage() {
     Modules::indexLanguage = index == kChineseIndex ? kChineseIndex : 0;
     Modules::autoCheckLang = 0;
     Modules::SaveCheckLanguage();
-    SaveLoadData::SaveData("SaveSetLanguage",
+    SaveLoadData::SaveData(ProfileKeys::kLanguage,
                            AllLanguages::listLangShort[static_cast<std::size_t>(Modules::indexLanguage)], true);
     return true;
 }
 
 void UseSavedLanguage() {
-    const int index = LanguageIndexOf(Read("SaveSetLanguage", "EN"));
+    const int index = LanguageIndexOf(Read(ProfileKeys::kLanguage, "EN"));
     if (index >= 0) {
         if (LanguageOffered(index)) Modules::indexLanguage = index;
     } else if (LanguageOffered(0)) {
@@ -93,80 +107,80 @@ void ChooseLanguage() {
 
 void LoadBalances() {
     const std::string score =
-        Read("SaveScore", std::to_string(static_cast<std::int64_t>(std::floor(Modules::totalScore))));
+        Read(ProfileKeys::kScore, std::to_string(static_cast<std::int64_t>(std::floor(Modules::totalScore))));
     Modules::totalScore = static_cast<float>(Modules::IntParseFast(score));
-    Modules::totalCoin = ReadNumber("SaveCoin", "0");
-    Modules::totalKey = ReadNumber("SaveKey", "0");
-    Modules::totalSkis = ReadNumber("SaveSkis", "5");
-    Modules::totalHeadStart = ReadNumber("SaveHeadStart", "3");
-    Modules::totalScoreBooster = ReadNumber("SaveScoreBooster", "0");
+    ReadNumbers({{Modules::totalCoin, ProfileKeys::kCoin, "0"},
+                 {Modules::totalKey, ProfileKeys::kKey, "0"},
+                 {Modules::totalSkis, ProfileKeys::kSkis, "5"},
+                 {Modules::totalHeadStart, ProfileKeys::kHeadStart, "3"},
+                 {Modules::totalScoreBooster, ProfileKeys::kScoreBooster, "0"}});
 }
 
 void LoadHeroAndBoard() {
     // The hero codes of the first versions name the first seven cloths; a saved cloth wins.
-    Modules::codeHeroUse = Read("SaveBodyHero", "001");
+    Modules::codeHeroUse = Read(ProfileKeys::kLegacyHeroCode, "001");
     static constexpr std::array<std::string_view, 7> legacyCodes = {"001", "002", "003", "004", "005", "006", "007"};
     const auto legacy = std::find(legacyCodes.begin(), legacyCodes.end(), Modules::codeHeroUse);
-    if (legacy != legacyCodes.end()) Modules::currentUseCloth = 30001 + static_cast<int>(legacy - legacyCodes.begin());
-    if (const std::string cloth = Read("currentUseCloth"); !cloth.empty()) {
+    if (legacy != legacyCodes.end()) Modules::currentUseCloth = ItemIds::kFirstCloth + static_cast<int>(legacy - legacyCodes.begin());
+    if (const std::string cloth = Read(ProfileKeys::kUseCloth); !cloth.empty()) {
         Modules::currentUseCloth = Modules::IntParseFast(cloth);
     }
-    Modules::codeSkisUse = Read("SaveSkisHero", "001");
+    Modules::codeSkisUse = Read(ProfileKeys::kUseSkis, "001");
 
-    Modules::levelUpgradeRocket = ReadNumber("SaveLevelRocket", "0");
-    Modules::levelUpgradePower = ReadNumber("SaveLevelPower", "0");
-    Modules::levelUpgradeMagnet = ReadNumber("SaveLevelMagnet", "0");
-    Modules::levelUpgradeXPoint = ReadNumber("SaveLevelXPoint", "0");
-    Modules::levelUpgradeCable = ReadNumber("SaveLevelCable", "0");
-    Modules::levelUpgradeSkis = ReadNumber("SaveLevelSkis", "0");
+    ReadNumbers({{Modules::levelUpgradeRocket, ProfileKeys::kLevelRocket, "0"},
+                 {Modules::levelUpgradePower, ProfileKeys::kLevelPower, "0"},
+                 {Modules::levelUpgradeMagnet, ProfileKeys::kLevelMagnet, "0"},
+                 {Modules::levelUpgradeXPoint, ProfileKeys::kLevelXPoint, "0"},
+                 {Modules::levelUpgradeCable, ProfileKeys::kLevelCable, "0"},
+                 {Modules::levelUpgradeSkis, ProfileKeys::kLevelSkis, "0"}});
 
-    Modules::listHeroUnlock = Split(Read("SaveHeroUnlock", "001"), ';');
-    Modules::listSkisUnlock = Split(Read("SaveSkisUnlock", "001"), ';');
+    Modules::listHeroUnlock = Split(Read(ProfileKeys::kLegacyHeroUnlock, "001"), ';');
+    Modules::listSkisUnlock = Split(Read(ProfileKeys::kSkisUnlock, "001"), ';');
 }
 
 void LoadSettings() {
-    Modules::volumeBackground = ReadNumber("SaveSetVolumeBG", "1");
-    Modules::volumeAction = ReadNumber("SaveSetVolumeAT", "1");
-    Modules::reducedEffect = ReadNumber("SaveReducedEffect", "0");
-    Modules::valueSensitivity = ReadNumber("SaveSensitivity", "60");
-    Modules::countryEnemy = ReadNumber("SaveCountryEnemy", "1");
-    Modules::curvedWorld = ReadNumber("SaveCurvedWorld", "1");
-    Modules::clickRate = ReadNumber("SaveRateGame", "0");
-    Modules::coinMaxInvite = ReadNumber("SaveCheckInviteFB", "5000");
+    ReadNumbers({{Modules::volumeBackground, ProfileKeys::kVolumeBackground, "1"},
+                 {Modules::volumeAction, ProfileKeys::kVolumeAction, "1"},
+                 {Modules::reducedEffect, ProfileKeys::kReducedEffect, "0"},
+                 {Modules::valueSensitivity, ProfileKeys::kSensitivity, "60"},
+                 {Modules::countryEnemy, ProfileKeys::kCountryEnemy, "1"},
+                 {Modules::curvedWorld, ProfileKeys::kCurvedWorld, "1"},
+                 {Modules::clickRate, ProfileKeys::kRateGame, "0"},
+                 {Modules::coinMaxInvite, ProfileKeys::kInviteBudget, "5000"}});
 }
 
 // The resume point's format changed with the save version: a point of an older version would
 // place the hero on the wrong segment, so it is dropped and the track starts from its beginning.
 void WipeResumePointOfOlderVersion() {
     engine::PreferenceStore& store = GameHost::Store();
-    if (store.GetInt("SaveVersionCode", 0) == Modules::versionCode) return;
-    store.SetInt("SaveVersionCode", Modules::versionCode);
+    if (store.GetInt(ProfileKeys::kVersionCode, 0) == Modules::versionCode) return;
+    store.SetInt(ProfileKeys::kVersionCode, Modules::versionCode);
     store.Save();
-    for (const std::string_view key : {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain",
-                                       "SaveCodeRunTerrain"}) {
+    for (const std::string_view key : {ProfileKeys::kIndexTypeTerrain, ProfileKeys::kIndexRunTerrain, ProfileKeys::kPointRunTerrain,
+                                       ProfileKeys::kCodeRunTerrain}) {
         SaveLoadData::DeleteVar(key);
     }
 }
 
 void LoadResumePoint() {
-    Modules::indexTypeTerrain = ReadNumber("SaveIndexTypeTerrain", "0");
-    Modules::indexRunTerrain = ReadNumber("SaveIndexRunTerrain", "0");
+    Modules::indexTypeTerrain = ReadNumber(ProfileKeys::kIndexTypeTerrain, "0");
+    Modules::indexRunTerrain = ReadNumber(ProfileKeys::kIndexRunTerrain, "0");
     // Thousandths, with a leading "-" for a point behind the start; every "-" goes before parsing.
-    std::string point = Read("SavePointRunTerrain", "0");
+    std::string point = Read(ProfileKeys::kPointRunTerrain, "0");
     const bool negative = point.starts_with('-');
     if (negative) std::erase(point, '-');
     const float value = static_cast<float>(Modules::IntParseFast(point)) / 1000.0f;
     Modules::pointRunTerrain = negative ? -value : value;
-    Read("SavePointHeroTerrain");  // kept in the profile, but the hero always starts on the ground
+    Read(ProfileKeys::kPointHeroTerrain);  // kept in the profile, but the hero always starts on the ground
     Modules::pointHeroTerrain = 0.0f;
-    Modules::listCodeTerrain = Read("SaveCodeRunTerrain");
+    Modules::listCodeTerrain = Read(ProfileKeys::kCodeRunTerrain);
 }
 
 // A new local calendar date (also after the clock went back) lets the mission and challenge
 // boxes fetch new texts and restores the invitation allowance.
 void ResetOnNewDay() {
     const engine::LocalDate today = GameHost::Clock().LocalNow();
-    const std::vector<std::string> saved = Split(Read("SaveOldDay", "1;1;2000"), ';');
+    const std::vector<std::string> saved = Split(Read(ProfileKeys::kOldDay, "1;1;2000"), ';');
     const auto part = [&saved](std::size_t i) { return i < saved.size() ? Modules::IntParseFast(saved[i]) : -1; };
     if (part(0) == today.day && part(1) == today.month && part(2) == today.year) {
         Modules::newMissions = false;
@@ -175,7 +189,7 @@ void ResetOnNewDay() {
     }
     Modules::newMissions = true;
     Modules::newChallenge = true;
-    SaveLoadData::SaveData("SaveOldDay",
+    SaveLoadData::SaveData(ProfileKeys::kOldDay,
                            std::to_string(today.day) + ";" + std::to_string(today.month) + ";" +
                                std::to_string(today.year),
                            true);
@@ -184,10 +198,10 @@ void ResetOnNewDay() {
 }
 
 void LoadMissionTexts() {
-    Modules::dataMissionsUse = Read("SaveDataMissions", "5;5;2;5;2;1");
-    Modules::dataChallengeUse = Read("SaveDataChallenge", "HELLO;HELLO;HELLO;HELLO;H,E,L,L,O");
-    Modules::dataMissionsOld = Read("SaveDataMissionsOld");
-    Modules::dataChallengeOld = Read("SaveDataChallengeOld");
+    Modules::dataMissionsUse = Read(ProfileKeys::kDataMissions, "5;5;2;5;2;1");
+    Modules::dataChallengeUse = Read(ProfileKeys::kDataChallenge, "HELLO;HELLO;HELLO;HELLO;H,E,L,L,O");
+    Modules::dataMissionsOld = Read(ProfileKeys::kDataMissionsOld);
+    Modules::dataChallengeOld = Read(ProfileKeys::kDataChallengeOld);
 }
 
 // A saved online name without its blanks, or `prefix` and a number 0..999 (not saved here).
@@ -199,31 +213,31 @@ std::string OnlineName(std::string_view key, std::string_view prefix) {
 }
 
 void LoadOnlineAndBonus() {
-    Modules::namePlayOnline = OnlineName("NetworkNamePlay", "Play");
-    Modules::nameRoomOnline = OnlineName("NetworkNameRoom", "Room");
-    const std::vector<std::string> bonus = Split(Read("SaveBonusWinFirst", "0;0;0"), ';');
+    Modules::namePlayOnline = OnlineName(ProfileKeys::kNetworkNamePlay, "Play");
+    Modules::nameRoomOnline = OnlineName(ProfileKeys::kNetworkNameRoom, "Room");
+    const std::vector<std::string> bonus = Split(Read(ProfileKeys::kBonusWinFirst, "0;0;0"), ';');
     const auto item = [&bonus](std::size_t i) { return i < bonus.size() ? Modules::IntParseFast(bonus[i]) : 0; };
     Modules::bonusFirst = item(0);
     Modules::bonusWin = item(1);
     Modules::totalWin = item(2);
-    Modules::BGMVolume = ReadNumber("SaveBGMVolume", "100");
-    Modules::EffectVolume = ReadNumber("SaveEffectVolume", "100");
-    Modules::LetterMissionIndex = ReadNumber("LetterMissionIndex", "0");
+    Modules::BGMVolume = ReadNumber(ProfileKeys::kBgmVolume, "100");
+    Modules::EffectVolume = ReadNumber(ProfileKeys::kEffectVolume, "100");
+    Modules::LetterMissionIndex = ReadNumber(ProfileKeys::kLetterMissionIndex, "0");
     // A stamp that cannot be read counts as never shown.
     Modules::todayShowRate =
-        ReadStamp("todayShowRateTime", std::numeric_limits<std::int64_t>::min()) >= Util::GetDayZeroTime(0);
+        ReadStamp(ProfileKeys::kTodayShowRate, std::numeric_limits<std::int64_t>::min()) >= Util::GetDayZeroTime(0);
 }
 
 void LoadTimers() {
-    Modules::sevenDaySignCount = ReadNumber("sevenDaySignCount", "0");
-    Modules::lastSevenDaySignTime = ReadStamp("lastSevenDaySignTime", 0);
+    Modules::sevenDaySignCount = ReadNumber(ProfileKeys::kSevenDaySignCount, "0");
+    Modules::lastSevenDaySignTime = ReadStamp(ProfileKeys::kLastSevenDaySign, 0);
 }
 
 void LoadBoxes() {
-    Modules::currentGameBoxCount = ReadNumber("currentGameBoxCount", "0");
-    Modules::lastOpenGameBoxTime = ReadStamp("lastOpenGameBoxTime", 0);
-    Modules::lastOpenFreeBoxTime = ReadStamp("lastOpenFreeBoxTime", 0);
-    Modules::lastFreeTime = ReadStamp("TurntableFreeTime", Modules::lastFreeTime);
+    Modules::currentGameBoxCount = ReadNumber(ProfileKeys::kGameBoxCount, "0");
+    Modules::lastOpenGameBoxTime = ReadStamp(ProfileKeys::kLastOpenGameBox, 0);
+    Modules::lastOpenFreeBoxTime = ReadStamp(ProfileKeys::kLastOpenFreeBox, 0);
+    Modules::lastFreeTime = ReadStamp(ProfileKeys::kTurntableFree, Modules::lastFreeTime);
 }
 
 // Whether the numbers name a day of the calendar (years 1 to 9999).
@@ -241,14 +255,14 @@ void Modules::LoadDataSave() {
     SaveLoadData::UseDeviceKey();  // every enciphered read below depends on it
     LoadBalances();
     LoadHeroAndBoard();
-    bonusFacebook = Read("SaveBonusFacebook", "No");
-    autoCheckLang = ReadNumber("SaveCheckLanguage", "1");
+    bonusFacebook = Read(ProfileKeys::kBonusFacebook, "No");
+    autoCheckLang = ReadNumber(ProfileKeys::kCheckLanguage, "1");
     ChooseLanguage();
     if (fbName == "Null") fbName = AllLanguages::Text("topNoName", indexLanguage);
     LoadSettings();
     WipeResumePointOfOlderVersion();
     LoadResumePoint();
-    gameGuide = Read("SaveGameGuide", "YES");
+    gameGuide = Read(ProfileKeys::kGameGuide, "YES");
     ResetOnNewDay();
     LoadMissionTexts();
     LoadOnlineAndBonus();
@@ -260,11 +274,11 @@ void Modules::LoadDataSave() {
     InitHeadFrame();
     LoadMileData();
     InitGameCount();
-    if (const std::string total = Read("AllSeasonTotalScore"); !total.empty()) {
+    if (const std::string total = Read(ProfileKeys::kAllSeasonTotalScore); !total.empty()) {
         AllSeasonTotalScore = Modules::IntParseFast(total);
     }
     // "" clears the trial hero.
-    if (const std::string trial = Read("randomHero"); !trial.empty()) randomHero = Modules::IntParseFast(trial);
+    if (const std::string trial = Read(ProfileKeys::kRandomHero); !trial.empty()) randomHero = Modules::IntParseFast(trial);
     // The main page resets the game when it first starts.
     statusGame = StatusGame::over;
 }

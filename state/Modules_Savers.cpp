@@ -8,7 +8,9 @@
 #include "screens/PageMainGame.h"
 #include "screens/TopMenuPannel.h"
 #include "state/AllLanguages.h"
+#include "state/CloudKeys.h"
 #include "state/PageLookup.h"
+#include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
 
 #include "engine/json/Json.h"
@@ -23,10 +25,6 @@ namespace {
 
 void Save(std::string_view key, const std::string& text) { SaveLoadData::SaveData(key, text, true); }
 void Save(std::string_view key, std::int64_t value) { Save(key, std::to_string(value)); }
-
-void MarkCloud(const std::string& group) {
-    if (ServerSaveData* cloud = ServerSaveData::Instance()) cloud->RegisterSaveKey(group);
-}
 
 TopMenuPannel* ShownTopMenu() {
     return PageLookup::InTopMenuCamera<TopMenuPannel>(Modules::containTopMenu, PageLookup::Shown::only);
@@ -56,71 +54,75 @@ std::int64_t Thousandths(float value) {
 
 }  // namespace
 
+void Modules::MarkCloudGroup(std::string_view group) {
+    if (ServerSaveData* cloud = ServerSaveData::Instance()) cloud->RegisterSaveKey(std::string(group));
+}
+
 void Modules::SaveCoin() {
-    Save("SaveCoin", totalCoin);
+    Save(ProfileKeys::kCoin, totalCoin);
     if (TopMenuPannel* top = ShownTopMenu()) top->SetCoin();
     if (auto* shop = PageLookup::InMainCamera<PageShopItems>(containShopItem, PageLookup::Shown::only)) shop->RefreshRed();
-    MarkCloud("Coins");
+    MarkCloudGroup(CloudKeys::kCoins);
 }
 
 void Modules::SaveKey() {
-    Save("SaveKey", totalKey);
+    Save(ProfileKeys::kKey, totalKey);
     if (TopMenuPannel* top = ShownTopMenu()) top->SetKey();
-    MarkCloud("Keys");
+    MarkCloudGroup(CloudKeys::kKeys);
 }
 
 void Modules::SaveSkis() {
-    Save("SaveSkis", totalSkis);
+    Save(ProfileKeys::kSkis, totalSkis);
     if (TopMenuPannel* top = ShownTopMenu()) top->SetSkis();
     if (auto* page = PageLookup::InMainCamera<PageMainGame>(containMainGame, PageLookup::Shown::only)) page->AddSkis();
-    MarkCloud("SkisCount");
+    MarkCloudGroup(CloudKeys::kSkisCount);
 }
 
 void Modules::SaveHeadStart() {
-    Save("SaveHeadStart", totalHeadStart);
-    MarkCloud("HeadStart");
+    Save(ProfileKeys::kHeadStart, totalHeadStart);
+    MarkCloudGroup(CloudKeys::kHeadStart);
 }
 
 void Modules::SaveScoreBooster() {
-    Save("SaveScoreBooster", totalScoreBooster);
-    MarkCloud("ScoreBooster");
+    Save(ProfileKeys::kScoreBooster, totalScoreBooster);
+    MarkCloudGroup(CloudKeys::kScoreBooster);
 }
 
 void Modules::SaveScore() {
     // The whole part, truncated toward zero.
     const double whole = std::isfinite(totalScore) ? std::trunc(static_cast<double>(totalScore)) : 0.0;
-    Save("SaveScore", static_cast<std::int64_t>(std::clamp(whole, -9.0e18, 9.0e18)));
+    Save(ProfileKeys::kScore, static_cast<std::int64_t>(std::clamp(whole, -9.0e18, 9.0e18)));
     if (TopMenuPannel* top = ShownTopMenu()) top->SetMax();
-    MarkCloud("TotalScore");
+    MarkCloudGroup(CloudKeys::kTotalScore);
 }
 
 void Modules::SaveLevelRocket() {
-    Save("SaveLevelRocket", levelUpgradeRocket);
-    MarkCloud("ItemLevel");
+    Save(ProfileKeys::kLevelRocket, levelUpgradeRocket);
+    MarkCloudGroup(CloudKeys::kItemLevel);
 }
 void Modules::SaveLevelPower() {
-    Save("SaveLevelPower", levelUpgradePower);
-    MarkCloud("ItemLevel");
+    Save(ProfileKeys::kLevelPower, levelUpgradePower);
+    MarkCloudGroup(CloudKeys::kItemLevel);
 }
 void Modules::SaveLevelMagnet() {
-    Save("SaveLevelMagnet", levelUpgradeMagnet);
-    MarkCloud("ItemLevel");
+    Save(ProfileKeys::kLevelMagnet, levelUpgradeMagnet);
+    MarkCloudGroup(CloudKeys::kItemLevel);
 }
 void Modules::SaveLevelXPoint() {
-    Save("SaveLevelXPoint", levelUpgradeXPoint);
-    MarkCloud("ItemLevel");
+    Save(ProfileKeys::kLevelXPoint, levelUpgradeXPoint);
+    MarkCloudGroup(CloudKeys::kItemLevel);
 }
 void Modules::SaveLevelCable() {
-    Save("SaveLevelCable", levelUpgradeCable);
-    MarkCloud("ItemLevel");
+    Save(ProfileKeys::kLevelCable, levelUpgradeCable);
+    MarkCloudGroup(CloudKeys::kItemLevel);
 }
 void Modules::SaveLevelSkis() {
-    Save("SaveLevelSkis", levelUpgradeSkis);
-    MarkCloud("ItemLevel");
+    Save(ProfileKeys::kLevelSkis, levelUpgradeSkis);
+    MarkCloudGroup(CloudKeys::kItemLevel);
 }
 
-void Modules::SaveBodyHero() { Save("currentUseCloth", currentUseCloth); }
-void Modules::SaveSkisHero() { Save("SaveSkisHero", codeSkisUse); }
+void Modules::SaveBodyHero() { Save(ProfileKeys::kUseCloth, currentUseCloth); }
+void Modules::SaveSkisHero() { Save(ProfileKeys::kUseSkis, codeSkisUse); }
 
 void Modules::AddNewSkis(const std::string& id) {
     if (std::find(listSkisUnlock.begin(), listSkisUnlock.end(), id) != listSkisUnlock.end()) return;
@@ -129,79 +131,80 @@ void Modules::AddNewSkis(const std::string& id) {
 }
 
 void Modules::SaveListSkisUnlock() {
-    Save("SaveSkisUnlock", Joined(listSkisUnlock));
-    MarkCloud("Skiss");
+    Save(ProfileKeys::kSkisUnlock, Joined(listSkisUnlock));
+    MarkCloudGroup(CloudKeys::kSkiss);
 }
 
 void Modules::AddNewHero(const std::string& /*id*/) {}
 void Modules::SaveListHeroUnlock() {}
 
-// Its cloud group ("Heros") is marked by the callers.
-void Modules::SaveUnlockHeroCloth() { Save("listHeroClothUnlock", Joined(listHeroClothUnlock)); }
+// Its cloud group (CloudKeys::kHeros) is marked by the callers.
+void Modules::SaveUnlockHeroCloth() { Save(ProfileKeys::kClothUnlock, Joined(listHeroClothUnlock)); }
 
 void Modules::SaveListFrameIconUnlock() {
-    Save("unlockFrameList", Joined(unlockFrame));
-    MarkCloud("FrameIcon");
+    Save(ProfileKeys::kFrameUnlock, Joined(unlockFrame));
+    MarkCloudGroup(CloudKeys::kFrameIcon);
 }
 
 void Modules::ChangeUseHeadIcon(int id) {
     currentUseHeadIconId = id;
-    Save("currentUseHeadIconId", currentUseHeadIconId);
+    Save(ProfileKeys::kUseHeadIcon, currentUseHeadIconId);
 }
 
 void Modules::ChangeUseFrameIcon(int id) {
     currentUseFrameIconId = id;
-    Save("currentUseFrameIconId", currentUseFrameIconId);
+    Save(ProfileKeys::kUseFrameIcon, currentUseFrameIconId);
 }
 
-// Its cloud group ("Items") is marked by the callers.
-void Modules::SaveBagData() { Save("bag", engine::json::ToJson(bag)); }
+// Its cloud group (CloudKeys::kItems) is marked by the callers.
+void Modules::SaveBagData() { Save(ProfileKeys::kBag, engine::json::ToJson(bag)); }
 
 void Modules::SaveSettingValue() {
     const std::size_t language = static_cast<std::size_t>(std::clamp(indexLanguage, 0, 10));
-    Save("SaveSetLanguage", std::string(AllLanguages::listLangShort[language]));
-    Save("SaveSetVolumeBG", volumeBackground);
-    Save("SaveSetVolumeAT", volumeAction);
-    Save("SaveReducedEffect", reducedEffect);
-    Save("SaveSkyEffect", skyEffect);
-    Save("SaveSensitivity", valueSensitivity);
-    Save("SaveCountryEnemy", countryEnemy);
-    Save("SaveCurvedWorld", curvedWorld);
+    Save(ProfileKeys::kLanguage, std::string(AllLanguages::listLangShort[language]));
+    Save(ProfileKeys::kVolumeBackground, volumeBackground);
+    Save(ProfileKeys::kVolumeAction, volumeAction);
+    Save(ProfileKeys::kReducedEffect, reducedEffect);
+    Save(ProfileKeys::kSkyEffect, skyEffect);
+    Save(ProfileKeys::kSensitivity, valueSensitivity);
+    Save(ProfileKeys::kCountryEnemy, countryEnemy);
+    Save(ProfileKeys::kCurvedWorld, curvedWorld);
 }
 
 void Modules::SaveVolume() {
-    Save("SaveBGMVolume", BGMVolume);
-    Save("SaveEffectVolume", EffectVolume);
+    Save(ProfileKeys::kBgmVolume, BGMVolume);
+    Save(ProfileKeys::kEffectVolume, EffectVolume);
 }
 
-void Modules::SaveCheckLanguage() { Save("SaveCheckLanguage", autoCheckLang); }
-void Modules::SaveRateGame() { Save("SaveRateGame", clickRate); }
-void Modules::SaveCheckInviteFB() { Save("SaveCheckInviteFB", coinMaxInvite); }
+void Modules::SaveCheckLanguage() { Save(ProfileKeys::kCheckLanguage, autoCheckLang); }
+void Modules::SaveRateGame() { Save(ProfileKeys::kRateGame, clickRate); }
+void Modules::SaveCheckInviteFB() { Save(ProfileKeys::kInviteBudget, coinMaxInvite); }
 
 void Modules::SaveBonusWinFirst() {
-    Save("SaveBonusWinFirst", std::to_string(bonusFirst) + ";" + std::to_string(bonusWin) + ";" + std::to_string(totalWin));
+    Save(ProfileKeys::kBonusWinFirst, std::to_string(bonusFirst) + ";" + std::to_string(bonusWin) + ";" + std::to_string(totalWin));
 }
 
-void Modules::SaveBonusFacebook() { Save("SaveBonusFacebook", bonusFacebook); }
-void Modules::SaveGameGuide() { Save("SaveGameGuide", gameGuide); }
-void Modules::SaveDataMissions() { Save("SaveDataMissions", dataMissionsUse); }
-void Modules::SaveDataChallenge() { Save("SaveDataChallenge", dataChallengeUse); }
-void Modules::SaveDataMissionsOld() { Save("SaveDataMissionsOld", dataMissionsOld); }
-void Modules::SaveDataChallengeOld() { Save("SaveDataChallengeOld", dataChallengeOld); }
+void Modules::SaveBonusFacebook() { Save(ProfileKeys::kBonusFacebook, bonusFacebook); }
+void Modules::SaveGameGuide() { Save(ProfileKeys::kGameGuide, gameGuide); }
+void Modules::SaveDataMissions() { Save(ProfileKeys::kDataMissions, dataMissionsUse); }
+void Modules::SaveDataChallenge() { Save(ProfileKeys::kDataChallenge, dataChallengeUse); }
+void Modules::SaveDataMissionsOld() { Save(ProfileKeys::kDataMissionsOld, dataMissionsOld); }
+void Modules::SaveDataChallengeOld() { Save(ProfileKeys::kDataChallengeOld, dataChallengeOld); }
 
 void Modules::SaveCollectLetter() {
     std::string letters;
     for (const std::string& letter : listTextColect) letters += letter;
-    Save("SaveCollectLetter", letters);
+    Save(ProfileKeys::kCollectLetter, letters);
 }
 
-void Modules::SaveLetterMissionIndex() { Save("LetterMissionIndex", LetterMissionIndex); }
-void Modules::SaveNetworkNamePlay() { Save("NetworkNamePlay", namePlayOnline); }
-void Modules::SaveNetworkNameRoom() { Save("NetworkNameRoom", nameRoomOnline); }
-void Modules::SaveIndexTypeTerrain() { Save("SaveIndexTypeTerrain", indexTypeTerrain); }
-void Modules::SaveIndexRunTerrain() { Save("SaveIndexRunTerrain", indexRunTerrain); }
-void Modules::SavePointRunTerrain() { Save("SavePointRunTerrain", Thousandths(pointRunTerrain)); }
-void Modules::SavePointHeroTerrain() { Save("SavePointHeroTerrain", Thousandths(pointHeroTerrain)); }
-void Modules::SaveCodeRunTerrain() { Save("SaveCodeRunTerrain", listCodeTerrain); }
+void Modules::SaveLetterMissionIndex() { Save(ProfileKeys::kLetterMissionIndex, LetterMissionIndex); }
+void Modules::SaveNetworkNamePlay() { Save(ProfileKeys::kNetworkNamePlay, namePlayOnline); }
+void Modules::SaveNetworkNameRoom() { Save(ProfileKeys::kNetworkNameRoom, nameRoomOnline); }
+void Modules::SaveIndexTypeTerrain() { Save(ProfileKeys::kIndexTypeTerrain, indexTypeTerrain); }
+void Modules::SaveIndexRunTerrain() { Save(ProfileKeys::kIndexRunTerrain, indexRunTerrain); }
+void Modules::SavePointRunTerrain() { Save(ProfileKeys::kPointRunTerrain, Thousandths(pointRunTerrain)); }
+void Modules::SavePointHeroTerrain() { Save(ProfileKeys::kPointHeroTerrain, Thousandths(pointHeroTerrain)); }
+void Modules::SaveCodeRunTerrain() { Save(ProfileKeys::kCodeRunTerrain, listCodeTerrain); }
+void Modules::SaveGameBoxCount() { Save(ProfileKeys::kGameBoxCount, currentGameBoxCount); }
 
 }  // namespace qv

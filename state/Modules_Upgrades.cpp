@@ -3,10 +3,13 @@
 #include "state/Modules.h"
 
 #include "meta/MissionManager.h"
+#include "run/CharacterCloth.h"
 #include "run/SkisController.h"
 #include "state/GameDatabase.h"
 #include "state/GameHost.h"
+#include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
+#include "state/TypeItems.h"
 #include "state/Util.h"
 
 #include "engine/core/Random.h"
@@ -184,7 +187,7 @@ bool Modules::CheckCanTryHero() {
     } else {
         randomHero = own3 ? 0 : 1;
     }
-    SaveLoadData::SaveData("randomHero", std::to_string(randomHero), true);
+    SaveLoadData::SaveData(ProfileKeys::kRandomHero, std::to_string(randomHero), true);
     return true;
 }
 
@@ -201,9 +204,9 @@ std::string Modules::GetActiveCountDown() {
 }
 
 void Modules::InitGameCount() {
-    const std::string tries = SaveLoadData::LoadData("tryCount", true);
+    const std::string tries = SaveLoadData::LoadData(ProfileKeys::kTryCount, true);
     if (!tries.empty()) tryCount = IntParseFast(tries);
-    const std::string games = SaveLoadData::LoadData("gameCount", true);
+    const std::string games = SaveLoadData::LoadData(ProfileKeys::kGameCount, true);
     if (!games.empty()) currentGameCount = IntParseFast(games);
 }
 

@@ -5,6 +5,7 @@
 
 #include "online/LoadListEnemy.h"
 #include "run/BarrierController.h"
+#include "run/CreatePoolTerrains.h"
 #include "state/AllLanguages.h"
 #include "state/ListResourcesGame.h"
 #include "state/Modules.h"

@@ -1,6 +1,7 @@
 // The new-high-score page's set-up: its score, its hero and the hero's blob shadow.
 #include "online/PageHighScore.h"
 
+#include "run/CharacterCloth.h"
 #include "run/ShadowFixed.h"
 #include "state/Modules.h"
 

@@ -1,6 +1,8 @@
 // Arming pickups: gates by state, flight and kind; letters; spin delays; hiding behind the hero.
 #include "meta/MissionManager.h"
 #include "run/ItemInformation.h"
+#include "state/ListChallengeClass.h"
+#include "state/ListMissionsClass.h"
 #include "state/Modules.h"
 
 #include "tests/support/game/GameSandbox.h"

@@ -2,6 +2,7 @@
 #include "run/ChangeMeshHoverboard.h"
 #include "run/CheckActiveMain.h"
 #include "run/CheckUseSkis.h"
+#include "run/CreatePoolTerrains.h"
 #include "run/ListCharacterUse.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"

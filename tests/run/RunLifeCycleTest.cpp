@@ -5,6 +5,7 @@
 
 #include "meta/ButtonItemBuy.h"
 #include "online/PageHighScore.h"
+#include "online/PlayFabStatisticPlayer.h"
 #include "run/BarrierController.h"
 #include "run/BarrierInformation.h"
 #include "run/ItemInformation.h"

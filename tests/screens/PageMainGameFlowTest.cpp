@@ -1,6 +1,7 @@
 #include "screens/PageMainGame.h"
 
 #include "run/ChangeHeightFog.h"
+#include "run/CharacterCloth.h"
 #include "run/CreatePoolTerrains.h"
 #include "run/ShadowFixed.h"
 #include "run/TerrainController.h"

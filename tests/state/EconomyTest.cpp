@@ -2,9 +2,12 @@
 
 #include "meta/MissionManager.h"
 #include "online/ServerSaveData.h"
+#include "run/CharacterCloth.h"
 #include "run/SkisController.h"
+#include "state/Award.h"
 #include "state/GameDatabase.h"
 #include "state/SaveLoadData.h"
+#include "state/TypeItems.h"
 #include "state/Util.h"
 #include "tests/support/game/GameSandbox.h"
 

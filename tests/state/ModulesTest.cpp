@@ -1,5 +1,7 @@
 #include "state/Modules.h"
 
+#include "online/PlayFabManager.h"
+#include "online/PlayFabStatisticPlayer.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/game/GameSandbox.h"
 

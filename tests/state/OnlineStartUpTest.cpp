@@ -1,6 +1,7 @@
 #include "state/Modules.h"
 
 #include "clients/backend/EmbeddedBackend.h"
+#include "online/PlayFabManager.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/game/GameSandbox.h"
 
