@@ -22,6 +22,11 @@ void Component::SetEnabled(bool on) {
     if (owner) owner->world().HooksDue(*this);
 }
 
+void Component::NoteDefaultHook(PhaseHook hook) {
+    hooks = static_cast<std::uint8_t>(hooks & ~PhaseBit(hook));
+    if (owner) owner->world().LearnHookAbsent(*this, hook);
+}
+
 bool Component::isActiveAndEnabled() const { return enabledFlag && owner && owner->activeInHierarchy(); }
 
 void Component::ScheduleCall(const MethodKey& key, std::function<void()> call, float delaySeconds,

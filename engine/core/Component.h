@@ -34,6 +34,7 @@
 #include "engine/core/MessageArg.h"
 #include "engine/core/MethodKey.h"
 #include "engine/core/Object.h"
+#include "engine/core/PhaseHook.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/Routine.h"
 
@@ -95,7 +96,7 @@ public:
     virtual const MessageTable* Messages() const { return nullptr; }
 
     // Lower runs earlier in each of FixedUpdate, Update and LateUpdate; equal orders run in the
-    // order the components were added. The game's track stream declares a high order so that
+    // order the components were added. Read once, when the component joins its object. The game's track stream declares a high order so that
     // it updates after every other component, and the camera a higher one still.
     virtual int ExecutionOrder() const { return 0; }
 
@@ -115,9 +116,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -125,12 +123,22 @@ protected:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnApplicationPause(bool) {}
 
 private:
     friend class World;
     friend class GameObject;
     friend class ContactDispatch;
+    friend class PhaseList;
+
+    // The hooks the world calls on every component that takes part in a frame (or a pause). Their
+    // defaults are private, so they run only when a class has no override: running one tells the
+    // world that this class lacks the hook, and its components leave that hook's list (see
+    // PhaseList). A class overrides them at any access level.
+    virtual void FixedUpdate() { NoteDefaultHook(PhaseHook::FixedUpdate); }
+    virtual void Update() { NoteDefaultHook(PhaseHook::Update); }
+    virtual void LateUpdate() { NoteDefaultHook(PhaseHook::LateUpdate); }
+    virtual void OnApplicationPause(bool) { NoteDefaultHook(PhaseHook::ApplicationPause); }
+    void NoteDefaultHook(PhaseHook hook);
 
     void ScheduleCall(const MethodKey& key, std::function<void()> call, float delaySeconds, float periodSeconds);
     void CancelCalls(const MethodKey& key);
@@ -147,6 +155,9 @@ private:
     bool destroyQueued = false;
     bool dead = false;      // being destroyed: no more hooks or calls
     std::uint64_t addedOrder = 0;
+    int executionOrder = 0;   // ExecutionOrder(), read once when it joins the world
+    std::uint8_t hooks = 0;   // PhaseBits of the hooks it may have (until a default is seen to run)
+    std::uint8_t listed = 0;  // PhaseBits of the phase lists holding it
 };
 
 template <class C>

@@ -48,10 +48,9 @@ void World::Thaw() {
 }
 
 void World::DispatchPause(bool paused) {
-    const std::vector<Component*> snapshot = updateOrder;
-    for (Component* c : snapshot) {
-        if (!c->dead && c->on) c->OnApplicationPause(paused);
-    }
+    PhaseListOf(PhaseHook::ApplicationPause).Walk(nextAddedOrder, [paused](Component& c) {
+        if (!c.dead && c.on) c.OnApplicationPause(paused);
+    });
     ForEachService([paused](WorldService& s) { s.OnApplicationPause(paused); });
 }
 

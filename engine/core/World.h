@@ -13,11 +13,15 @@
 //   5. due timed calls, then due routines;
 //   6. services' OnAfterRoutines (animators, tweens, audio);
 //   7. LateUpdate;
-//   8. deferred destroys, then a queued scene load;
+//   8. deferred destroys, then a queued scene load, then the phase lists brought up to date;
 //   9. services' OnFrameEnd, then OnDraw.
 // FixedUpdate, Update and LateUpdate run in execution order (Component::ExecutionOrder), then in
 // the order components were added. Structural changes wait for step 8, so no phase walks a list
-// that changes under it; components added during a phase join from the next phase on.
+// that changes under it; components added during a phase join from the next phase on. A
+// component that turns off during a phase is passed over if the phase has not reached it yet; one
+// added earlier that turns on again ahead of the phase's position is reached in that phase. Each
+// phase walks only the components that are on and have its hook (see PhaseList), so objects
+// that are inactive, however many, cost a frame nothing.
 //
 // Time scale 0 stops fixed steps, timed calls, scaled routine waits and delayed destroys; Update,
 // LateUpdate, unscaled waits and every service hook but OnFixedStep go on.
@@ -27,6 +31,7 @@
 #include "engine/core/ComponentOf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
+#include "engine/core/PhaseList.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
@@ -40,6 +45,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,6 +139,9 @@ public:
     // physics calls it (through ContactDispatch) before a contact hook.
     void RunPendingStarts();
     bool inFrame() const { return stepping; }
+    // How many components the phase of `hook` holds: at the end of a frame, or after a change
+    // outside one once the next frame ran, those on (active and enabled) that have the hook.
+    std::size_t phaseListSize(PhaseHook hook) const { return PhaseListOf(hook).size(); }
 
     // Grows whenever any transform's pose or parent changes. Caches of world poses (the physics
     // shapes) compare it to know whether they are still current.
@@ -208,11 +217,18 @@ private:
     void DestroyComponentNow(Component& component);
     void ForgetComponents(const std::vector<Component*>& dying);
     void ApplyDeferredDestroys();
+    // Phase lists: a component joins those of its hooks when it turns on, leaves when it turns
+    // off or dies.
+    PhaseList& PhaseListOf(PhaseHook hook) { return phaseLists[static_cast<std::size_t>(hook)]; }
+    const PhaseList& PhaseListOf(PhaseHook hook) const { return phaseLists[static_cast<std::size_t>(hook)]; }
+    void Enlist(Component& component);
+    void NoteTurnedOff(const Component& component);
+    void LearnHookAbsent(const Component& component, PhaseHook hook);
 
     // the frame (World_Frame.cpp)
     void AdvanceClocks(double frameSeconds);
     void RunFixedSteps();
-    void RunPhase(void (Component::*hook)());
+    void RunPhase(PhaseHook hook);
     void DispatchPause(bool paused);
     template <class F> void ForEachService(F&& f);
 
@@ -227,7 +243,11 @@ private:
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<Transform*> roots;
-    std::vector<Component*> updateOrder;  // sorted by (execution order, added order)
+    std::array<PhaseList, kPhaseHookCount> phaseLists{PhaseList(PhaseHook::FixedUpdate), PhaseList(PhaseHook::Update),
+                                                      PhaseList(PhaseHook::LateUpdate),
+                                                      PhaseList(PhaseHook::ApplicationPause)};
+    // Per class, the PhaseBits of hooks it was seen not to override.
+    std::unordered_map<std::type_index, std::uint8_t> absentHooks;
     std::vector<Component*> pendingStarts;
     std::vector<DelayedDestroy> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;

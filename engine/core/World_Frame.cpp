@@ -18,13 +18,14 @@ void World::Step(double frameSeconds) {
     ForEachService([](WorldService& s) { s.OnFrameBegin(); });
     RunFixedSteps();
     RunPendingStarts();
-    RunPhase(&Component::Update);
+    RunPhase(PhaseHook::Update);
     calls.RunDue();
     routines.ResumeDue();
     ForEachService([](WorldService& s) { s.OnAfterRoutines(); });
-    RunPhase(&Component::LateUpdate);
+    RunPhase(PhaseHook::LateUpdate);
     ApplyDeferredDestroys();
     ApplyPendingLoad();
+    for (PhaseList& list : phaseLists) list.Settle();
     ForEachService([](WorldService& s) { s.OnFrameEnd(); });
     ForEachService([](WorldService& s) { s.OnDraw(); });
     stepping = false;
@@ -70,7 +71,7 @@ void World::RunFixedSteps() {
         clock.deltaTime = clock.fixedDeltaTime;
         clock.time = static_cast<float>(clock.fixedTimeMicros) / Time::kMicrosPerSecond;
         RunPendingStarts();
-        RunPhase(&Component::FixedUpdate);
+        RunPhase(PhaseHook::FixedUpdate);
         RunPendingStarts();
         ForEachService([](WorldService& s) { s.OnFixedStep(); });
         clock.inFixedStep = false;
@@ -105,13 +106,15 @@ void World::RunPendingStarts() {
     pendingStarts.clear();
 }
 
-void World::RunPhase(void (Component::*hook)()) {
-    // A copy: components added by a hook join from the next phase on; none is freed before the
-    // end of the frame, so every pointer stays valid.
-    const std::vector<Component*> snapshot = updateOrder;
-    for (Component* c : snapshot) {
-        if (!c->dead && c->on && c->started) Guarded(*c, hook, *this);
-    }
+void World::RunPhase(PhaseHook hook) {
+    static constexpr void (Component::*kHooks[])() = {&Component::FixedUpdate, &Component::Update,
+                                                      &Component::LateUpdate};
+    void (Component::*const method)() = kHooks[static_cast<std::size_t>(hook)];
+    // Components added from here on join from the next phase; none is freed before the end of
+    // the frame, so the list's pointers stay valid while it is walked.
+    PhaseListOf(hook).Walk(nextAddedOrder, [this, method](Component& c) {
+        if (!c.dead && c.on && c.started) Guarded(c, method, *this);
+    });
 }
 
 }  // namespace engine

@@ -62,11 +62,10 @@ Component& World::Register(GameObject& owner, std::unique_ptr<Component> compone
     c.owner = &owner;
     c.id = nextInstanceId++;
     c.addedOrder = nextAddedOrder++;
+    c.executionOrder = c.ExecutionOrder();
+    const auto absent = absentHooks.find(std::type_index(typeid(c)));
+    c.hooks = absent == absentHooks.end() ? kAllPhaseBits : static_cast<std::uint8_t>(kAllPhaseBits & ~absent->second);
     owner.componentList.push_back(std::move(component));
-    const int order = c.ExecutionOrder();
-    const auto at = std::upper_bound(updateOrder.begin(), updateOrder.end(), order,
-                                     [](int o, const Component* other) { return o < other->ExecutionOrder(); });
-    updateOrder.insert(at, &c);
     if (runHooks) HooksDue(c);
     return c;
 }
@@ -257,11 +256,32 @@ void World::SyncComponent(Component& c) {
     if (shouldBeOn == c.on) return;
     c.on = shouldBeOn;
     if (shouldBeOn) {
+        Enlist(c);
         if (!c.started) pendingStarts.push_back(&c);
         c.OnEnable();
     } else {
+        NoteTurnedOff(c);
         c.OnDisable();
     }
+}
+
+void World::Enlist(Component& c) {
+    for (int h = 0; h < kPhaseHookCount; ++h) {
+        const auto hook = static_cast<PhaseHook>(h);
+        if ((c.hooks & PhaseBit(hook)) != 0) PhaseListOf(hook).Add(c);
+    }
+}
+
+void World::NoteTurnedOff(const Component& c) {
+    for (int h = 0; h < kPhaseHookCount; ++h) {
+        const auto hook = static_cast<PhaseHook>(h);
+        if ((c.listed & PhaseBit(hook)) != 0) PhaseListOf(hook).NoteStale();
+    }
+}
+
+void World::LearnHookAbsent(const Component& c, PhaseHook hook) {
+    absentHooks[std::type_index(typeid(c))] |= PhaseBit(hook);
+    PhaseListOf(hook).NoteStale();
 }
 
 void World::SyncObject(GameObject& object) {
@@ -302,7 +322,7 @@ void World::RunDeferredHooks() {
 
 void World::ForgetComponents(const std::vector<Component*>& dying) {
     if (dying.empty()) return;
-    std::erase_if(updateOrder, [](const Component* c) { return c->dead; });
+    for (PhaseList& list : phaseLists) list.ForgetDead();
     std::erase_if(pendingStarts, [](const Component* c) { return c->dead; });
     for (Component* c : dying) {
         calls.CancelAll(*c);
@@ -331,6 +351,7 @@ void World::DestroyObjectsNow(const std::vector<GameObject*>& targets) {
     for (Component* c : dyingComponents) {
         if (c->on) {
             c->on = false;
+            NoteTurnedOff(*c);
             c->OnDisable();
         }
     }
@@ -352,6 +373,7 @@ void World::DestroyComponentNow(Component& c) {
     c.dead = true;
     if (c.on) {
         c.on = false;
+        NoteTurnedOff(c);
         c.OnDisable();
     }
     if (c.awoken) c.OnDestroy();

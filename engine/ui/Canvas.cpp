@@ -53,4 +53,10 @@ glm::vec3 Canvas::CanvasToWorldPoint(glm::vec2 canvasPoint) const {
 
 void Canvas::Awake() { world().AddService<UiSystem>(); }
 
+void Canvas::OnEnable() { world().AddService<UiSystem>().AddCanvas(*this); }
+
+void Canvas::OnDisable() {
+    if (UiSystem* ui = world().GetService<UiSystem>()) ui->RemoveCanvas(*this);
+}
+
 }  // namespace engine

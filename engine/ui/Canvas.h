@@ -51,6 +51,9 @@ public:
 protected:
     // Makes sure the world routes pointers to UI (adds the UiSystem service).
     void Awake() override;
+    // Listed with the UiSystem while on, so it is drawn and takes pointers.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

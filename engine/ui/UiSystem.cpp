@@ -12,15 +12,42 @@ namespace engine {
 
 UiSystem::UiSystem(World& world) : world(world), input(world.AddService<Input>()) {}
 
-std::vector<Canvas*> UiSystem::Canvases() const {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+namespace {
+// Sibling indices from the root down: comparing two of them orders objects as a pre-order walk
+// of the scene meets them.
+std::vector<int> TreePosition(const Transform& t) {
+    std::vector<int> position;
+    for (const Transform* at = &t; at; at = at->parent()) position.push_back(at->GetSiblingIndex());
+    std::reverse(position.begin(), position.end());
+    return position;
 }
+}  // namespace
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+    struct Placed {
+        Canvas* canvas;
+        std::vector<int> position;
+    };
+    std::vector<Placed> roots;
+    for (Canvas* c : canvasesOn) {
+        if (c->isRootCanvas()) roots.push_back({c, TreePosition(c->transform())});
+    }
+    // By sorting order, equal orders in tree order.
+    std::sort(roots.begin(), roots.end(), [](const Placed& a, const Placed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.position < b.position;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(roots.size());
+    for (const Placed& p : roots) out.push_back(p.canvas);
+    return out;
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvasesOn.begin(), canvasesOn.end(), &canvas) == canvasesOn.end()) canvasesOn.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(const Canvas& canvas) { std::erase(canvasesOn, &canvas); }
 
 std::vector<UiSystem::DrawItem> UiSystem::DrawList() const {
     std::vector<DrawItem> items;

@@ -44,6 +44,10 @@ public:
     Graphic* Raycast(glm::vec2 screenPoint) const;
     // Root canvases in draw order.
     std::vector<Canvas*> Canvases() const;
+    // A canvas tells the system when it turns on (active and enabled) and off, so finding the
+    // canvases never walks the scene.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(const Canvas& canvas);
 
     // Lays out every active layout group, children before parents (see LayoutGroup).
     void ApplyLayout();
@@ -74,6 +78,7 @@ private:
     Ref<Component> pressOwner;
     Ref<Component> dragOwner;
     Ref<Component> selection;
+    std::vector<Canvas*> canvasesOn;  // in the order they turned on; each leaves as it turns off
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using qv::test::UiFixture;
@@ -137,6 +139,45 @@ TEST(CameraView, OrthographicAndRotatedViewsRoundTrip) {
         EXPECT_NEAR(s.z, 10, kTol);  // 10 units along +x in front
         EXPECT_NEAR(glm::length(v.ScreenToWorldPoint(s, {720, 1280}) - world), 0, 1e-3f) << ortho;
     }
+}
+
+// The root canvases the UiSystem finds as canvases are shown, hidden, disabled, moved and destroyed:
+// those on, by sorting order, equal orders in tree order; a canvas under another is part of it.
+TEST_F(UiFixture, CanvasesFollowTheSceneWithoutBeingSearchedFor) {
+    const auto names = [this] {
+        std::vector<std::string> out;
+        for (const Canvas* c : ui().Canvases()) out.push_back(c->name());
+        return out;
+    };
+    const auto makeCanvas = [this](const std::string& name, int order, Transform* parent = nullptr) -> Canvas& {
+        GameObject& o = world().CreateObject(name, parent);
+        o.AddComponent<RectTransform>();
+        Canvas& c = o.AddComponent<Canvas>();
+        c.sortingOrder = order;
+        return c;
+    };
+    Canvas& top = makeCanvas("Top", 5);
+    Canvas& second = makeCanvas("Second", 0);
+    makeCanvas("Nested", 9, &canvas->transform());
+    GameObject& hiddenHolder = world().CreateObject("Holder");
+    hiddenHolder.SetActive(false);
+    makeCanvas("Hidden", 0, &hiddenHolder.transform());
+    Canvas& disabled = makeCanvas("Disabled", 0);
+    disabled.SetEnabled(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Canvas", "Second", "Top"}));
+
+    second.transform().SetAsFirstSibling();  // tree order breaks the tie with "Canvas"
+    hiddenHolder.SetActive(true);            // its canvas is a root canvas one level down
+    disabled.SetEnabled(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Second", "Canvas", "Hidden", "Disabled", "Top"}));
+
+    canvas->gameObject().SetActive(false);  // hides "Nested" with it
+    second.transform().SetParent(&top.transform());
+    world().Destroy(disabled.gameObject());
+    driver.StepFrame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Hidden", "Top"}));
+    canvas->gameObject().SetActive(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Canvas", "Hidden", "Top"}));
 }
 
 }  // namespace
