@@ -17,7 +17,7 @@ TextLines TextLines::LayAtSize(const TextSettings& settings, int fontSize, const
     out.text = TextCodePoints::FromRuns(runs, fontSize);
     out.paragraphs = TextWrap::Paragraphs(out.text);
     out.lines = TextWrap::Break(out.text, settings.wrap ? std::optional<float>(settings.boxWidth) : std::nullopt, measure);
-    for (const TextLine& line : out.lines) {
+    for (const TextLineRange& line : out.lines) {
         out.width = std::max(out.width, line.width);
         out.height += line.height;
     }
@@ -46,7 +46,7 @@ TextLines TextLines::Lay(const TextSettings& settings, const TextMeasure& measur
 }
 
 bool TextLines::FitsIn(float boxWidth, float boxHeight) const {
-    const bool cut = std::any_of(lines.begin(), lines.end(), [](const TextLine& line) { return line.cutInsideWord; });
+    const bool cut = std::any_of(lines.begin(), lines.end(), [](const TextLineRange& line) { return line.cutInsideWord; });
     return !cut && width <= boxWidth + kFitTolerance && height <= boxHeight + kFitTolerance;
 }
 

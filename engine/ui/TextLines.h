@@ -39,7 +39,7 @@ public:
     bool FitsIn(float boxWidth, float boxHeight) const;
 
     TextCodePoints text;
-    std::vector<TextLine> lines;
+    std::vector<TextLineRange> lines;
     std::vector<TextParagraph> paragraphs;
     int fontSize = 0;  // the size used (best fit's choice)
     float width = 0.0f;

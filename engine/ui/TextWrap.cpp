@@ -56,7 +56,7 @@ public:
     ParagraphBreaker(const TextCodePoints& text, const TextMeasure& measure, float maxWidth, std::size_t paragraph)
         : text(text), measure(measure), maxWidth(maxWidth), paragraph(paragraph) {}
 
-    void Break(TextParagraph range, std::vector<TextLine>& lines) const {
+    void Break(TextParagraph range, std::vector<TextLineRange>& lines) const {
         std::size_t start = range.begin;
         do {
             start = NextLine(start, range.end, lines);
@@ -65,7 +65,7 @@ public:
 
 private:
     // Lays the line that starts at `start`; returns where the next one starts.
-    std::size_t NextLine(std::size_t start, std::size_t end, std::vector<TextLine>& lines) const {
+    std::size_t NextLine(std::size_t start, std::size_t end, std::vector<TextLineRange>& lines) const {
         std::optional<std::size_t> lastFit;
         for (std::size_t at = start + 1; at <= end; ++at) {
             if (at < end && !TextWrap::CanBreakBefore(text.text, at)) continue;
@@ -82,7 +82,7 @@ private:
     }
 
     // The first word alone is too wide: as many whole characters as fit, at least one.
-    std::size_t CutWord(std::size_t start, std::size_t end, std::vector<TextLine>& lines) const {
+    std::size_t CutWord(std::size_t start, std::size_t end, std::vector<TextLineRange>& lines) const {
         std::size_t cut = NextCharacter(start, end);
         for (std::size_t at = NextCharacter(cut, end); at <= end && at > cut; at = NextCharacter(at, end)) {
             if (!Fits(measure.Width(text, start, at), maxWidth)) break;
@@ -99,7 +99,7 @@ private:
         return at;
     }
 
-    void Add(std::vector<TextLine>& lines, std::size_t begin, std::size_t end, bool cut) const {
+    void Add(std::vector<TextLineRange>& lines, std::size_t begin, std::size_t end, bool cut) const {
         lines.push_back({begin, end, paragraph, measure.Width(text, begin, end), measure.LineHeight(text, begin, end), cut});
     }
 
@@ -132,9 +132,9 @@ std::vector<TextParagraph> TextWrap::Paragraphs(const TextCodePoints& text) {
     }
 }
 
-std::vector<TextLine> TextWrap::Break(const TextCodePoints& text, std::optional<float> maxWidth,
+std::vector<TextLineRange> TextWrap::Break(const TextCodePoints& text, std::optional<float> maxWidth,
                                       const TextMeasure& measure) {
-    std::vector<TextLine> lines;
+    std::vector<TextLineRange> lines;
     const std::vector<TextParagraph> paragraphs = Paragraphs(text);
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         const TextParagraph range = paragraphs[p];

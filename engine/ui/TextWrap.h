@@ -14,7 +14,7 @@
 
 namespace engine {
 
-struct TextLine final {
+struct TextLineRange final {
     std::size_t begin = 0;  // the line's code points [begin, end), without the spaces it broke at
     std::size_t end = 0;
     std::size_t paragraph = 0;  // which "\n"-separated paragraph it belongs to
@@ -31,7 +31,7 @@ struct TextParagraph final {
 class TextWrap final {
 public:
     // No `maxWidth`: one line per paragraph, kept whole.
-    static std::vector<TextLine> Break(const TextCodePoints& text, std::optional<float> maxWidth,
+    static std::vector<TextLineRange> Break(const TextCodePoints& text, std::optional<float> maxWidth,
                                        const TextMeasure& measure);
     static std::vector<TextParagraph> Paragraphs(const TextCodePoints& text);
     // Whether a line may end between text[at - 1] and text[at].

@@ -69,7 +69,7 @@ public:
     LineBuilder(const engine::TextLines& lines, const TextFontMeasure& measure) : lines(lines), measure(measure) {}
 
     // The runs of one line, in display order, with their widths and places.
-    std::vector<TextRun> Runs(const engine::TextLine& line, int index) {
+    std::vector<TextRun> Runs(const engine::TextLineRange& line, int index) {
         const ParagraphLevels& paragraph = LevelsOf(line.paragraph);
         const std::size_t offset = lines.paragraphs[line.paragraph].begin;
         std::vector<FriBidiLevel> levels(paragraph.levels.begin() + static_cast<std::ptrdiff_t>(line.begin - offset),
@@ -130,7 +130,7 @@ LaidOutText TextLayout::Lay(FontLibrary& fonts, const TextRequest& request) {
     LineBuilder builder(lines, measure);
     int top = 0;
     for (std::size_t index = 0; index < lines.lines.size(); ++index) {
-        const engine::TextLine& source = lines.lines[index];
+        const engine::TextLineRange& source = lines.lines[index];
         std::vector<TextRun> runs = builder.Runs(source, static_cast<int>(index));
         const TextLineMetrics metrics = measure.Metrics(lines.text, source.begin, source.end);
         TextLine line;

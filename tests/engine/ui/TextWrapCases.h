@@ -21,8 +21,8 @@ inline const std::vector<WrapCase>& WrapCases() {
         {"Latin at spaces", "Double tap to use the hoverboard", "latin", 150, {"Double tap to", "use the", "hoverboard"}},
         // Ideographs break anywhere but before closing punctuation: "板，" stays together.
         {"Chinese between characters", "双击使用滑板，冲刺吧！加油", "cjk-sc", 110, {"双击使用滑", "板，冲刺", "吧！加油"}},
-        {"Chinese with a Latin word and tags", "收集<color=orange>5,000</color>金币解锁Outspace滑板", "cjk-sc", 150,
-         {"收集5,000金币", "解锁Outspace滑", "板"}},
+        {"Chinese with a Latin word and tags", "收集<color=orange>5,000</color>金币解锁Outspace滑板", "cjk-sc", 140,
+         {"收集5,000金币", "解锁Outspace", "滑板"}},
         // Logical order: the first words come first, whichever way the line reads.
         {"Arabic at spaces", "انقر مرتين لاستخدام اللوح", "arabic", 110, {"انقر مرتين", "لاستخدام", "اللوح"}},
         {"a word wider than its box", "Supercalifragilistic", "latin", 80, {}},

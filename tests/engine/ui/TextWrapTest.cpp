@@ -30,7 +30,7 @@ TEST(TextWrap, BreaksLinesInTheBox) {
     for (const WrapCase& c : WrapCases()) {
         SCOPED_TRACE(c.name);
         const TextLines lines = TextLines::Lay(Wrapped(c.text, c.width), TextEstimate(c.chain));
-        for (const TextLine& line : lines.lines) EXPECT_LE(line.width, c.width);
+        for (const TextLineRange& line : lines.lines) EXPECT_LE(line.width, c.width);
         if (!c.lines.empty()) {
             EXPECT_EQ(LinesOf(lines), c.lines);
             continue;
