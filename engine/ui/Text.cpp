@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextEstimate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

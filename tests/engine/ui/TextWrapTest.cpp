@@ -51,6 +51,9 @@ TEST(TextWrap, WithoutWrapOnlyLineBreaksCount) {
     EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"Gorgeous moves!", "Let's GO!  "}));
     EXPECT_EQ(lines.fontSize, 20);
     EXPECT_FLOAT_EQ(lines.height, 2 * 1.362f * 20);
+    // With rich text off the tags are text like any other.
+    const TextLines raw = TextLines::Lay({.text = "<b>x</b>", .richText = false}, TextEstimate());
+    EXPECT_EQ(raw.LineText(0), "<b>x</b>");
 }
 
 TEST(TextWrap, NeverCutsACharacterFromItsMarks) {
