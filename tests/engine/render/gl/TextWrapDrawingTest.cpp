@@ -15,6 +15,10 @@
 #include "tests/engine/render/gl/GlTestWindow.h"
 #include "tests/engine/ui/TextWrapCases.h"
 
+#include <SDL_ttf.h>
+
+#include <fstream>
+
 using namespace engine;
 using namespace engine::gl;
 
@@ -99,6 +103,21 @@ TEST_F(StyledInk, BoldItalicAndSizeTagsChangeTheInk) {
     EXPECT_LE(std::abs(rowStart(upright.top + 1) - rowStart(upright.bottom - 1)), 1);
     const InkBox big = Ink("H<size=40>H</size>");
     EXPECT_GT(big.bottom - big.top, (plain.bottom - plain.top) * 3 / 2);
+}
+
+TEST_F(TextWrapDrawing, BoldTakesTheBoldSiblingChainOrEmboldensTheFaces) {
+    EXPECT_EQ(fonts->StyledChain("latin", 20, true, false).front()->fileName, "NotoSans-Bold.ttf");
+    EXPECT_EQ(fonts->StyledChain("cjk-sc", 20, true, true).front()->fileName, "NotoSansCJK-Bold.ttc");
+    EXPECT_EQ(fonts->StyledChain("cjk-sc", 20, true, true).front()->style, TTF_STYLE_ITALIC);
+    EXPECT_EQ(fonts->StyledChain("latin-bold", 20, true, false).front()->fileName, "NotoSans-Bold.ttf");
+    // A chain with no bold sibling: its own faces, emboldened.
+    const auto list = std::filesystem::path(QV_BINARY_DIR) / "fonts-without-bold.json";
+    std::ofstream(list) << R"({"searchDirs": ["/usr/share/fonts/truetype/noto"],
+                               "chains": {"plain": [{"file": "NotoSans-Regular.ttf"}]}})";
+    const auto plainOnly = FontLibrary::Load(list);
+    const OpenFont* bold = plainOnly->StyledChain("plain", 20, true, false).front();
+    EXPECT_EQ(bold->fileName, "NotoSans-Regular.ttf");
+    EXPECT_EQ(bold->style, TTF_STYLE_BOLD);
 }
 
 TEST_F(TextWrapDrawing, BestFitShrinksATextIntoItsBox) {
