@@ -1,6 +1,10 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/core/Log.h"
+#include "engine/ui/TextColourNames.h"
+
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -8,37 +12,32 @@ namespace engine {
 
 namespace {
 
-struct NamedColour {
-    std::string_view name;
-    glm::vec4 value;
-};
-constexpr NamedColour kNamedColours[] = {
-    {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},   {"white", {1, 1, 1, 1}},
-    {"black", {0, 0, 0, 1}},     {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.647f, 0, 1}},
-    {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},  {"grey", {0.5f, 0.5f, 0.5f, 1}},
-    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
-};
-
-std::optional<int> HexByte(std::string_view two) {
+std::optional<int> HexDigits(std::string_view digits) {
     int v = 0;
-    const auto [end, err] = std::from_chars(two.data(), two.data() + 2, v, 16);
-    if (err != std::errc() || end != two.data() + 2) return std::nullopt;
+    const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), v, 16);
+    if (err != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return v;
+}
+
+// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; a missing alpha is opaque.
+std::optional<glm::vec4> ParseHex(std::string_view value) {
+    if (value.empty() || value[0] != '#') return std::nullopt;
+    const std::string_view digits = value.substr(1);
+    const std::size_t per = digits.size() <= 4 ? 1 : 2;
+    if (digits.size() != 3 * per && digits.size() != 4 * per) return std::nullopt;
+    glm::vec4 c{1.0f};
+    for (std::size_t i = 0; i * per < digits.size(); ++i) {
+        const auto v = HexDigits(digits.substr(i * per, per));
+        if (!v) return std::nullopt;
+        c[static_cast<int>(i)] = static_cast<float>(per == 1 ? *v * 17 : *v) / 255.0f;
+    }
+    return c;
 }
 
 std::optional<glm::vec4> ParseColour(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    for (const auto& named : kNamedColours) {
-        if (named.name == value) return named.value;
-    }
-    if (value.empty() || value[0] != '#' || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    glm::vec4 c{1.0f};
-    for (std::size_t i = 0; i * 2 + 1 < value.size(); ++i) {
-        const auto byte = HexByte(value.substr(1 + i * 2, 2));
-        if (!byte) return std::nullopt;
-        c[static_cast<int>(i)] = static_cast<float>(*byte) / 255.0f;
-    }
-    return c;
+    if (auto named = TextColourNames::Find(value)) return named;
+    return ParseHex(value);
 }
 
 std::optional<int> ParseSize(std::string_view value) {
@@ -50,7 +49,7 @@ std::optional<int> ParseSize(std::string_view value) {
 
 // Walks the string, keeping a stack per style; calls `emit` for each stretch of plain text.
 template <class Emit>
-void Walk(std::string_view text, glm::vec4 baseColor, int baseSize, Emit&& emit) {
+void Walk(std::string_view text, glm::vec4 baseColor, int baseSize, float sizeTagScale, Emit&& emit) {
     std::vector<glm::vec4> colours{baseColor};
     std::vector<int> sizes{baseSize};
     int bold = 0;
@@ -68,12 +67,19 @@ void Walk(std::string_view text, glm::vec4 baseColor, int baseSize, Emit&& emit)
         }
         const std::string_view tag = text.substr(i + 1, close - i - 1);
         bool known = true;
-        if (tag.starts_with("color=")) {
+        if (tag.starts_with("color=") && tag.find('<') == std::string_view::npos) {
             const auto c = ParseColour(tag.substr(6));
-            if (c) { flush(); colours.push_back(*c); } else { known = false; }
+            if (!c) log::WarnOnce("unknown colour in the text tag <" + std::string(tag) + ">; the text keeps its colour");
+            flush();
+            colours.push_back(c.value_or(colours.back()));
         } else if (tag.starts_with("size=")) {
             const auto s = ParseSize(tag.substr(5));
-            if (s) { flush(); sizes.push_back(*s); } else { known = false; }
+            if (s) {
+                flush();
+                sizes.push_back(std::max(1, static_cast<int>(std::lround(static_cast<float>(*s) * sizeTagScale))));
+            } else {
+                known = false;
+            }
         } else if (tag == "/color" && colours.size() > 1) { flush(); colours.pop_back(); }
         else if (tag == "/size" && sizes.size() > 1) { flush(); sizes.pop_back(); }
         else if (tag == "b") { flush(); ++bold; }
@@ -92,17 +98,19 @@ void Walk(std::string_view text, glm::vec4 baseColor, int baseSize, Emit&& emit)
 
 }  // namespace
 
-std::vector<TextRun> RichText::Parse(std::string_view text, glm::vec4 baseColor, int baseSize) {
+std::vector<TextRun> RichText::Parse(std::string_view text, glm::vec4 baseColor, int baseSize, float sizeTagScale) {
     std::vector<TextRun> runs;
-    Walk(text, baseColor, baseSize, [&](std::string piece, glm::vec4 colour, bool bold, bool italic, int size) {
-        runs.push_back({std::move(piece), colour, bold, italic, size});
-    });
+    Walk(text, baseColor, baseSize, sizeTagScale,
+         [&](std::string piece, glm::vec4 colour, bool bold, bool italic, int size) {
+             runs.push_back({std::move(piece), colour, bold, italic, size});
+         });
     return runs;
 }
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;
-    Walk(text, glm::vec4(1.0f), 1, [&](const std::string& piece, glm::vec4, bool, bool, int) { out += piece; });
+    Walk(text, glm::vec4(1.0f), 1, 1.0f,
+         [&](const std::string& piece, glm::vec4, bool, bool, int) { out += piece; });
     return out;
 }
 

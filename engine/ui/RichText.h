@@ -1,8 +1,10 @@
 #pragma once
-// The rich-text tags a Text keeps in its string: <color=#RRGGBB>, <color=#RRGGBBAA>,
-// <color=name> (red, green, blue, white, black, yellow, orange, cyan, magenta, grey, gray, purple)
-// closed by </color>, and <b>, <i>, <size=N> with their closing tags. Tags nest. Anything else in
-// angle brackets, and a tag that does not parse, is shown as written.
+// The rich-text tags a Text keeps in its string: <color=#RGB>, <color=#RGBA>, <color=#RRGGBB>,
+// <color=#RRGGBBAA> and <color=name> (any CSS colour name, see TextColourNames; the value may be
+// quoted) closed by </color>, and <b>, <i>, <size=N> with their closing tags. Tags nest. A colour
+// tag whose value is no colour is still a tag: it is logged once and its text keeps the colour
+// around it, so a player never sees the markup. Anything else in angle brackets, and a closing tag
+// with nothing open, is shown as written.
 
 #include <glm/vec4.hpp>
 
@@ -23,8 +25,10 @@ struct TextRun final {
 class RichText final {
 public:
     // The string cut into runs of one style each, the tags removed. `baseColor` and `baseSize`
-    // are the Text's own, used outside any tag.
-    static std::vector<TextRun> Parse(std::string_view text, glm::vec4 baseColor, int baseSize);
+    // are the Text's own, used outside any tag; a <size=N> tag gives N × `sizeTagScale` (rounded),
+    // so a renderer can read the sizes in its own pixels.
+    static std::vector<TextRun> Parse(std::string_view text, glm::vec4 baseColor, int baseSize,
+                                      float sizeTagScale = 1.0f);
     // The string without its tags.
     static std::string Strip(std::string_view text);
 };

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kDefaultChain = "latin";
+constexpr std::string_view kBoldSuffix = "-bold";
 
 // The first search folder holding `file`; empty when none does.
 fs::path Locate(const std::vector<fs::path>& searchDirs, const std::string& file) {
@@ -84,25 +85,43 @@ const std::vector<FontFace>* FontLibrary::FindChain(std::string_view name) const
     return chains.empty() ? nullptr : &chains.begin()->second;
 }
 
-const OpenFont* FontLibrary::Open(const FontFace& face, int pixelSize) {
-    const auto key = std::make_tuple(face.file.string(), face.face, pixelSize);
+const OpenFont* FontLibrary::Open(const FontFace& face, int pixelSize, int style) {
+    const auto key = std::make_tuple(face.file.string(), face.face, pixelSize, style);
     if (const auto found = opened.find(key); found != opened.end()) return found->second.get();
     TTF_Font* font = TTF_OpenFontIndex(face.file.string().c_str(), pixelSize, face.face);
     if (!font) {
         log::WarnOnce("the font " + face.file.string() + " does not open: " + TTF_GetError());
         return nullptr;
     }
-    auto entry = std::make_unique<OpenFont>(OpenFont{font, face.file.filename().string(), face.face, pixelSize});
+    TTF_SetFontStyle(font, style);
+    auto entry = std::make_unique<OpenFont>(OpenFont{font, face.file.filename().string(), face.face, pixelSize, style});
     return opened.emplace(key, std::move(entry)).first->second.get();
 }
 
 const std::vector<const OpenFont*>& FontLibrary::Chain(std::string_view name, int pixelSize) {
-    const auto key = std::make_pair(std::string(name), pixelSize);
+    return ChainWithStyle(name, pixelSize, TTF_STYLE_NORMAL);
+}
+
+const std::vector<const OpenFont*>& FontLibrary::StyledChain(std::string_view name, int pixelSize, bool bold,
+                                                             bool italic) {
+    const int slant = italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
+    if (!bold) return ChainWithStyle(name, pixelSize, slant);
+    if (name.ends_with(kBoldSuffix)) return ChainWithStyle(name, pixelSize, slant);
+    const std::string boldName = std::string(name) + std::string(kBoldSuffix);
+    if (HasChain(boldName)) {
+        const auto& boldChain = ChainWithStyle(boldName, pixelSize, slant);
+        if (!boldChain.empty()) return boldChain;
+    }
+    return ChainWithStyle(name, pixelSize, slant | TTF_STYLE_BOLD);
+}
+
+const std::vector<const OpenFont*>& FontLibrary::ChainWithStyle(std::string_view name, int pixelSize, int style) {
+    const auto key = std::make_tuple(std::string(name), pixelSize, style);
     if (const auto found = chainCache.find(key); found != chainCache.end()) return found->second;
     std::vector<const OpenFont*> fonts;
     if (const auto* chain = ttfStarted ? FindChain(name) : nullptr) {
         for (const FontFace& face : *chain) {
-            if (const OpenFont* font = Open(face, pixelSize)) fonts.push_back(font);
+            if (const OpenFont* font = Open(face, pixelSize, style)) fonts.push_back(font);
         }
     }
     return chainCache.emplace(key, std::move(fonts)).first->second;

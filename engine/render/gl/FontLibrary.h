@@ -4,6 +4,8 @@
 // Fonts open lazily, once per file, face and pixel size, and stay open while the library lives.
 // A file that is not installed is logged once and left out of its chains; an unknown chain name
 // is logged once and drawn with the "latin" chain (or the first one there is).
+// Bold text takes the chain's "-bold" sibling ("latin" → "latin-bold") when the list has one;
+// otherwise, and for italics, the faces are slanted or emboldened by the font renderer.
 
 #include <filesystem>
 #include <map>
@@ -28,6 +30,7 @@ struct OpenFont final {
     std::string fileName;  // the file's name without its folder, for logs and tests
     int face = 0;
     int pixelSize = 0;
+    int style = 0;  // the renderer's bold / italic flags set on the face
 };
 
 class FontLibrary final {
@@ -42,17 +45,20 @@ public:
     bool HasChain(std::string_view name) const;
     // The chain's faces that open, at `pixelSize` pixels per em, first choice first.
     const std::vector<const OpenFont*>& Chain(std::string_view name, int pixelSize);
+    // The chain for bold and italic text of the chain `name`.
+    const std::vector<const OpenFont*>& StyledChain(std::string_view name, int pixelSize, bool bold, bool italic);
     // Whether the face has a glyph for the code point.
     static bool Provides(const OpenFont& font, char32_t codePoint);
 
 private:
     FontLibrary() = default;
     const std::vector<FontFace>* FindChain(std::string_view name) const;
-    const OpenFont* Open(const FontFace& face, int pixelSize);
+    const OpenFont* Open(const FontFace& face, int pixelSize, int style);
+    const std::vector<const OpenFont*>& ChainWithStyle(std::string_view name, int pixelSize, int style);
 
     std::map<std::string, std::vector<FontFace>, std::less<>> chains;
-    std::map<std::tuple<std::string, int, int>, std::unique_ptr<OpenFont>> opened;  // (file, face, size)
-    std::map<std::pair<std::string, int>, std::vector<const OpenFont*>, std::less<>> chainCache;
+    std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<OpenFont>> opened;  // (file, face, size, style)
+    std::map<std::tuple<std::string, int, int>, std::vector<const OpenFont*>, std::less<>> chainCache;  // (name, size, style)
     bool ttfStarted = false;
 };
 

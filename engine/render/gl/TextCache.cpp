@@ -9,7 +9,14 @@ namespace engine::gl {
 TextCache::Key TextCache::KeyOf(const TextRequest& request) {
     const glm::u8vec4& c = request.colour;
     const std::uint32_t colour = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
-    return {request.text, request.chain, request.pixelSize, colour, static_cast<int>(request.align)};
+    // The box only matters to a text that wraps or fits itself to it; one that does neither keeps
+    // its texture while its rectangle changes.
+    const float width = request.wrap || request.bestFit ? request.boxWidth : 0.0f;
+    const float height = request.bestFit ? request.boxHeight : 0.0f;
+    const int minSize = request.bestFit ? request.bestFitMinSize : 0;
+    const int maxSize = request.bestFit ? request.bestFitMaxSize : 0;
+    return {request.text,  request.chain, request.pixelSize, colour,  static_cast<int>(request.align),
+            request.richText, request.sizeTagScale, width, height, request.wrap, request.bestFit, minSize, maxSize};
 }
 
 const GpuTexture* TextCache::Get(const TextRequest& request) {

@@ -1,7 +1,7 @@
 #pragma once
 // Texts rendered to textures, kept by everything that decides their pixels (TextRequest: string,
-// font chain, pixel size, colour, alignment), so a text shown every frame is laid out and
-// rasterised once. The least recently used texture goes when the cache holds `capacity` of them.
+// font chain, sizes, colour, alignment, and the box when the text wraps or fits itself to it), so
+// a text shown every frame is laid out and rasterised once. The least recently used texture goes when the cache holds `capacity` of them.
 
 #include "engine/render/gl/FontLibrary.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -33,8 +33,9 @@ private:
         std::unique_ptr<GpuTexture> texture;
         std::uint64_t lastUse = 0;
     };
-    // text, chain, pixel size, colour as 0xRRGGBBAA, alignment
-    using Key = std::tuple<std::string, std::string, int, std::uint32_t, int>;
+    // text, chain, pixel size, colour as 0xRRGGBBAA, alignment, rich text, size-tag scale, box
+    // width and height, wrap, best fit with its sizes
+    using Key = std::tuple<std::string, std::string, int, std::uint32_t, int, bool, float, float, float, bool, bool, int, int>;
     static Key KeyOf(const TextRequest& request);
     void EvictOldest();
 

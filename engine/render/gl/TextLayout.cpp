@@ -1,148 +1,49 @@
 #include "engine/render/gl/TextLayout.h"
 
-#include "engine/render/gl/Utf32.h"
-#include "engine/ui/RichText.h"
+#include "engine/render/gl/TextFontMeasure.h"
 
-#include <SDL_ttf.h>
 #include <fribidi.h>
 
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace engine::gl {
 
 namespace {
 
-// The text without its tags, with the colour of each code point (the UI's own tag grammar, so a
-// Text and its drawing agree on what a tag is). Bold, italic and size tags are not drawn yet.
-struct ColouredText {
-    std::u32string text;
-    std::vector<glm::u8vec4> colours;
+struct ParagraphLevels final {
+    std::vector<FriBidiLevel> levels;  // per code point of the paragraph
+    std::vector<FriBidiCharType> types;
+    FriBidiLevel base = 0;
 };
 
-ColouredText Colour(const std::string& source, const glm::u8vec4& base) {
-    ColouredText out;
-    for (const engine::TextRun& run : engine::RichText::Parse(source, glm::vec4(base) / 255.0f, 0)) {
-        const std::u32string text = utf32::Decode(run.text);
-        const glm::u8vec4 colour(glm::clamp(run.color, 0.0f, 1.0f) * 255.0f + 0.5f);
-        out.text += text;
-        out.colours.insert(out.colours.end(), text.size(), colour);
+ParagraphLevels BidiLevels(std::u32string_view text) {
+    ParagraphLevels out;
+    const auto n = static_cast<FriBidiStrIndex>(text.size());
+    std::vector<FriBidiChar> chars(text.begin(), text.end());
+    std::vector<FriBidiBracketType> brackets(text.size());
+    out.types.resize(text.size());
+    out.levels.resize(text.size());
+    fribidi_get_bidi_types(chars.data(), n, out.types.data());
+    fribidi_get_bracket_types(chars.data(), n, out.types.data(), brackets.data());
+    FriBidiParType base = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(out.types.data(), brackets.data(), n, &base, out.levels.data()) == 0) {
+        std::fill(out.levels.begin(), out.levels.end(), FriBidiLevel{0});
+        return out;
     }
+    out.base = FRIBIDI_DIR_TO_LEVEL(base);
     return out;
 }
 
-// Script tags of the scripts the game's languages use; "Zyyy" (common) and "Zinh" (inherited:
-// combining marks) take their neighbours' script.
-const char* ScriptOf(char32_t c) {
-    if ((c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x200C || c == 0x200D) {
-        return "Zinh";
-    }
-    if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
-        (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) {
-        return (c >= 0x0660 && c <= 0x0669) ? "Zyyy" : "Arab";
-    }
-    if (c >= 0x0400 && c <= 0x052F) return "Cyrl";
-    if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF)) return "Hang";
-    if (c >= 0x3040 && c <= 0x309F) return "Hira";
-    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return "Kana";
-    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
-        (c >= 0x20000 && c <= 0x3FFFF)) {
-        return "Hani";
-    }
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) ||
-        (c >= 0x1E00 && c <= 0x1EFF)) {
-        return "Latn";
-    }
-    return "Zyyy";
-}
+glm::u8vec4 Bytes(const glm::vec4& colour) { return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-bool IsStrongScript(const char* script) { return script[0] != 'Z'; }
-
-// Per code point: the script, with common and inherited ones taking the script before them (or,
-// at the start of the line, the first one after).
-std::vector<const char*> ResolveScripts(const std::u32string& text) {
-    std::vector<const char*> scripts(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) scripts[i] = ScriptOf(text[i]);
-    const char* last = nullptr;
-    for (auto& s : scripts) {
-        if (IsStrongScript(s)) last = s;
-        else if (last) s = last;
-    }
-    const char* next = "Zyyy";
-    for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) {
-        if (IsStrongScript(*it)) next = *it;
-        else *it = next;
-    }
-    return scripts;
-}
-
-bool KeepsNeighbourFont(char32_t c) {
-    const char* script = ScriptOf(c);
-    return !IsStrongScript(script);
-}
-
-const OpenFont* ChooseFont(const std::vector<const OpenFont*>& chain, char32_t c, const OpenFont* previous) {
-    if (previous && KeepsNeighbourFont(c) && FontLibrary::Provides(*previous, c)) return previous;
-    for (const OpenFont* font : chain) {
-        if (FontLibrary::Provides(*font, c)) return font;
-    }
-    return previous ? previous : chain.front();
-}
-
-std::vector<FriBidiLevel> BidiLevels(const std::u32string& text) {
-    const auto n = static_cast<FriBidiStrIndex>(text.size());
-    std::vector<FriBidiChar> chars(text.begin(), text.end());
-    std::vector<FriBidiCharType> types(text.size());
-    std::vector<FriBidiBracketType> brackets(text.size());
-    std::vector<FriBidiLevel> levels(text.size());
-    fribidi_get_bidi_types(chars.data(), n, types.data());
-    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-    FriBidiParType base = FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0) {
-        std::fill(levels.begin(), levels.end(), FriBidiLevel{0});
-        return levels;
-    }
-    // Trailing white space goes back to the paragraph's level (rule L1), so it stays at the end.
-    const FriBidiLevel baseLevel = FRIBIDI_DIR_TO_LEVEL(base);
-    for (std::size_t i = text.size(); i-- > 0 && FRIBIDI_IS_SPACE(types[i]);) levels[i] = baseLevel;
-    return levels;
-}
-
-void SetShaping(const OpenFont& font, bool rightToLeft, const char* script) {
-    TTF_SetFontDirection(font.font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(font.font, script);
-}
-
-int RunWidth(const TextRun& run) {
-    SetShaping(*run.font, run.rightToLeft, run.script);
-    int w = 0, h = 0;
-    const std::string utf8 = utf32::Encode(run.text);
-    if (TTF_SizeUTF8(run.font->font, utf8.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
-
-// Runs of one line in logical order, then reordered for display (rule L2 on whole runs).
-std::vector<TextRun> LineRuns(const std::u32string& text, const std::vector<glm::u8vec4>& colours,
-                              const std::vector<const OpenFont*>& chain, int line) {
-    std::vector<TextRun> runs;
-    if (text.empty() || chain.empty()) return runs;
-    const auto levels = BidiLevels(text);
-    const auto scripts = ResolveScripts(text);
-    std::vector<int> runLevels;
-    const OpenFont* previous = nullptr;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const OpenFont* font = ChooseFont(chain, text[i], previous);
-        previous = font;
-        const glm::u8vec4 colour = colours[i];
-        const bool rtl = (levels[i] & 1) != 0;
-        if (runs.empty() || runs.back().font != font || runs.back().colour != colour || runLevels.back() != levels[i] ||
-            std::string_view(runs.back().script) != scripts[i]) {
-            runs.push_back(TextRun{{}, font, scripts[i], rtl, colour, line, 0, 0});
-            runLevels.push_back(levels[i]);
-        }
-        runs.back().text.push_back(text[i]);
-    }
+// Rule L2 on whole runs: from the highest level down to the lowest odd one, every stretch of runs
+// at that level or above is reversed.
+void ReorderForDisplay(std::vector<TextRun>& runs, std::vector<int>& runLevels) {
+    if (runs.empty()) return;
     const int maxLevel = *std::max_element(runLevels.begin(), runLevels.end());
     int lowestOdd = maxLevel + 1;
     for (const int level : runLevels) {
@@ -161,51 +62,86 @@ std::vector<TextRun> LineRuns(const std::u32string& text, const std::vector<glm:
             i = end;
         }
     }
-    return runs;
 }
+
+class LineBuilder final {
+public:
+    LineBuilder(const engine::TextLines& lines, const TextFontMeasure& measure) : lines(lines), measure(measure) {}
+
+    // The runs of one line, in display order, with their widths and places.
+    std::vector<TextRun> Runs(const engine::TextLineRange& line, int index) {
+        const ParagraphLevels& paragraph = LevelsOf(line.paragraph);
+        const std::size_t offset = lines.paragraphs[line.paragraph].begin;
+        std::vector<FriBidiLevel> levels(paragraph.levels.begin() + static_cast<std::ptrdiff_t>(line.begin - offset),
+                                         paragraph.levels.begin() + static_cast<std::ptrdiff_t>(line.end - offset));
+        // White space at the end of a line goes back to the paragraph's level (rule L1), so it
+        // stays at the end.
+        for (std::size_t i = levels.size(); i-- > 0 && FRIBIDI_IS_SPACE(paragraph.types[line.begin - offset + i]);) {
+            levels[i] = paragraph.base;
+        }
+        std::vector<TextRun> runs;
+        std::vector<int> runLevels;
+        const engine::TextCodePoints& text = lines.text;
+        for (const TextPiece& piece : measure.Pieces(text, line.begin, line.end)) {
+            const glm::u8vec4 colour = Bytes(text.StyleAt(piece.begin).color);
+            for (std::size_t i = piece.begin; i < piece.end; ++i) {
+                const int level = levels[i - line.begin];
+                if (i == piece.begin || runLevels.back() != level) {
+                    runs.push_back(TextRun{{}, piece.font, piece.script, (level & 1) != 0, colour, index, 0, 0});
+                    runLevels.push_back(level);
+                }
+                runs.back().text.push_back(text.text[i]);
+            }
+        }
+        ReorderForDisplay(runs, runLevels);
+        int x = 0;
+        for (TextRun& run : runs) {
+            run.x = x;
+            run.width = TextFontMeasure::ShapedWidth(*run.font, run.text, run.rightToLeft, run.script);
+            x += run.width;
+        }
+        return runs;
+    }
+
+private:
+    const ParagraphLevels& LevelsOf(std::size_t paragraph) {
+        if (levels.size() != lines.paragraphs.size()) levels.resize(lines.paragraphs.size());
+        auto& slot = levels[paragraph];
+        if (!slot) {
+            const engine::TextParagraph range = lines.paragraphs[paragraph];
+            slot = BidiLevels(std::u32string_view(lines.text.text).substr(range.begin, range.end - range.begin));
+        }
+        return *slot;
+    }
+
+    const engine::TextLines& lines;
+    const TextFontMeasure& measure;
+    std::vector<std::optional<ParagraphLevels>> levels;
+};
 
 }  // namespace
 
 LaidOutText TextLayout::Lay(FontLibrary& fonts, const TextRequest& request) {
     LaidOutText out;
-    const auto& chain = fonts.Chain(request.chain, std::max(request.pixelSize, 1));
-    if (chain.empty()) return out;
-    const ColouredText rich = Colour(request.text, request.colour);
-    std::size_t start = 0;
-    int lineIndex = 0;
+    if (fonts.Chain(request.chain, std::max(request.pixelSize, 1)).empty()) return out;
+    const TextFontMeasure measure(fonts, request.chain);
+    const engine::TextLines lines = engine::TextLines::Lay(request.Settings(), measure);
+    out.pixelSize = lines.fontSize;
+    LineBuilder builder(lines, measure);
     int top = 0;
-    while (start <= rich.text.size()) {
-        std::size_t end = rich.text.find(U'\n', start);
-        if (end == std::u32string::npos) end = rich.text.size();
-        std::u32string lineText = rich.text.substr(start, end - start);
-        std::vector<glm::u8vec4> lineColours(rich.colours.begin() + static_cast<std::ptrdiff_t>(start),
-                                                            rich.colours.begin() + static_cast<std::ptrdiff_t>(end));
-        if (!lineText.empty() && lineText.back() == U'\r') {
-            lineText.pop_back();
-            lineColours.pop_back();
-        }
-        auto runs = LineRuns(lineText, lineColours, chain, lineIndex);
+    for (std::size_t index = 0; index < lines.lines.size(); ++index) {
+        const engine::TextLineRange& source = lines.lines[index];
+        std::vector<TextRun> runs = builder.Runs(source, static_cast<int>(index));
+        const TextLineMetrics metrics = measure.Metrics(lines.text, source.begin, source.end);
         TextLine line;
         line.top = top;
-        int descent = 0;
-        const auto measureFont = [&](const OpenFont& font) {
-            line.ascent = std::max(line.ascent, TTF_FontAscent(font.font));
-            descent = std::max(descent, -TTF_FontDescent(font.font));
-        };
-        measureFont(*chain.front());
-        for (TextRun& run : runs) {
-            run.x = line.width;
-            run.width = RunWidth(run);
-            line.width += run.width;
-            measureFont(*run.font);
-        }
-        line.height = line.ascent + descent;
+        line.ascent = metrics.ascent;
+        line.height = metrics.ascent + metrics.descent;
+        line.width = runs.empty() ? 0 : runs.back().x + runs.back().width;
         top += line.height;
         out.width = std::max(out.width, line.width);
         out.lines.push_back(line);
         out.runs.insert(out.runs.end(), std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
-        ++lineIndex;
-        start = end + 1;
     }
     out.height = top;
     for (TextLine& line : out.lines) {

@@ -1,13 +1,16 @@
 #pragma once
-// Lays out one text for drawing: colour tags taken out (by the UI's RichText, so a Text and its
-// drawing agree on the tags), lines split at '\n', each line put in display order by the Unicode
-// bidirectional algorithm (GNU FriBidi), and cut into runs of one font, one script, one direction
-// and one colour. Each run's font is the first face of the chain holding its characters (spaces,
-// digits and marks stay with their neighbours' font when it has them), and each run is shaped by
-// HarfBuzz inside SDL2_ttf with its script and direction, so Arabic letters join and right-to-left
-// runs read from the right. Bold, italic and size tags are parsed but not drawn yet.
+// Lays out one text for drawing: tags parsed and lines broken by the UI's own lay-out (TextLines,
+// so a Text measured headless and drawn in the window breaks by one rule), the widths from the
+// fonts themselves (TextFontMeasure). Each paragraph gets its levels from the Unicode bidirectional
+// algorithm (GNU FriBidi); each of its lines is then cut into runs of one face, script, direction
+// and colour and put in display order, so a wrapped right-to-left paragraph starts at the right of
+// its first line. Each run is shaped by HarfBuzz inside SDL2_ttf with its script and direction, so
+// Arabic letters join and right-to-left runs read from the right. Bold and italic runs come from
+// the chain's bold faces or slanted ones, <size=N> runs from faces of their size, all on the line's
+// common baseline.
 
 #include "engine/render/gl/FontLibrary.h"
+#include "engine/render/gl/TextRequest.h"
 
 #include <glm/vec4.hpp>
 
@@ -15,17 +18,6 @@
 #include <vector>
 
 namespace engine::gl {
-
-enum class TextAlign { Left, Centre, Right };
-
-// Everything that decides a text's pixels; the text cache is keyed by it.
-struct TextRequest final {
-    std::string text;  // UTF-8 with rich-text colour tags
-    std::string chain = "latin";
-    int pixelSize = 32;
-    glm::u8vec4 colour{255};  // of the text outside colour tags
-    TextAlign align = TextAlign::Left;
-};
 
 struct TextRun final {
     std::u32string text;  // in logical order; shaping puts right-to-left runs in display order
@@ -51,6 +43,7 @@ struct LaidOutText final {
     std::vector<TextLine> lines;
     int width = 0;
     int height = 0;
+    int pixelSize = 0;  // the size drawn at (best fit's choice)
 };
 
 class TextLayout final {

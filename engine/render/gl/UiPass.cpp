@@ -18,12 +18,6 @@ std::optional<ClipRect> ToClip(const std::optional<Rect>& clip) {
     return ClipRect{clip->min.x, clip->min.y, clip->size.x, clip->size.y};
 }
 
-glm::u8vec4 ToBytes(const glm::vec4& colour) {
-    const glm::vec4 c = glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f;
-    return {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b),
-            static_cast<std::uint8_t>(c.a)};
-}
-
 gl::FillMethod ToFill(Image::FillMethod method) {
     switch (method) {
         case Image::FillMethod::Horizontal: return gl::FillMethod::Horizontal;
@@ -41,11 +35,6 @@ Rect FitAspect(const Rect& rect, float spriteAspect) {
     if (rectAspect > spriteAspect) size.x = rect.size.y * spriteAspect;
     else size.y = rect.size.x / spriteAspect;
     return {rect.center() - size * 0.5f, size};
-}
-
-TextAlign HorizontalOf(Alignment a) {
-    const float x = AlignmentFraction(a).x;
-    return x < 0.25f ? TextAlign::Left : (x > 0.75f ? TextAlign::Right : TextAlign::Centre);
 }
 
 VerticalAlign VerticalOf(Alignment a) {
@@ -99,17 +88,8 @@ void UiPass::DrawImage(const Image& image, const UiSystem::DrawItem& item) {
 }
 
 TextRequest UiPass::RequestFor(const Text& text) {
-    TextRequest request;
-    request.text = text.text;
-    request.chain = text.font.name.empty() ? "latin" : text.font.name;
     const Canvas* canvas = text.gameObject().GetComponentInParent<Canvas>();
-    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    request.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
-    glm::u8vec4 colour = ToBytes(text.gradient ? glm::vec4(1.0f) : text.color);
-    colour.a = 255;
-    request.colour = colour;
-    request.align = HorizontalOf(text.alignment);
-    return request;
+    return TextRequest::For(text, canvas ? canvas->scaleFactor() : 1.0f);
 }
 
 void UiPass::DrawText(const Text& text, const UiSystem::DrawItem& item) {

@@ -54,18 +54,20 @@ TEST(RichText, ColourTagsStayInTheStringAndSplitItIntoRuns) {
     text.color = {1, 1, 1, 1};
     text.fontSize = 30;
     text.text = "Get <color=#FF000080>12</color> <b>coins</b> <weird> <color=nope>x";
-    EXPECT_EQ(text.PlainText(), "Get 12 coins <weird> <color=nope>x");
+    // An unknown colour name still counts as a tag: its text keeps the colour around it.
+    EXPECT_EQ(text.PlainText(), "Get 12 coins <weird> x");
 
     const auto runs = text.Runs();
-    ASSERT_EQ(runs.size(), 5u);
+    ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[1].text, "12");
     EXPECT_FLOAT_EQ(runs[1].color.r, 1.0f);
     EXPECT_FLOAT_EQ(runs[1].color.g, 0.0f);
     EXPECT_NEAR(runs[1].color.a, 128.0f / 255.0f, 1e-6f);
     EXPECT_EQ(runs[3].text, "coins");
     EXPECT_TRUE(runs[3].bold);
-    EXPECT_EQ(runs[4].text, " <weird> <color=nope>x");
-    EXPECT_EQ(runs[4].color, text.color);
+    EXPECT_EQ(runs[4].text, " <weird> ");
+    EXPECT_EQ(runs[5].text, "x");
+    EXPECT_EQ(runs[5].color, text.color);
 
     text.richText = false;
     EXPECT_EQ(text.PlainText(), text.text);
