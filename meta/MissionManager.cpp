@@ -90,6 +90,12 @@ void MissionManager::InitMission() {
         return;
     }
     currentNewMission.emplace();
+    // A set drawn from a table that fell back to nothing is not the player's: it is not stored,
+    // so that the next start with the table draws the day's missions.
+    if (MissionTable().empty()) {
+        engine::log::Warn("the mission table has no rows: there are no missions, and none are stored");
+        return;
+    }
     CreateThreeNewMission();
     SaveMissions();
 }

@@ -262,5 +262,17 @@ TEST_F(MissionManagerTest, ANewDayANewVersionOrAnUnreadableSaveDrawsANewSet) {
     }
 }
 
+TEST_F(MissionManagerTest, AnEmptyMissionTableGivesNoMissionsAndStoresNone) {
+    database->newMission.NewMissionInfo.clear();
+    const engine::log::Capture log;
+    missions->InitMission();
+    ASSERT_TRUE(missions->currentNewMission);
+    EXPECT_TRUE(missions->currentNewMission->NewMissionInfo.empty());
+    EXPECT_TRUE(Saved("NewMission").empty());
+    EXPECT_TRUE(log.Contains("no rows"));
+    missions->UpdateMission(MissionKindID::RollDown, 5);  // nothing to advance
+    EXPECT_TRUE(Saved("NewMission").empty());
+}
+
 }  // namespace
 }  // namespace qv
