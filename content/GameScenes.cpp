@@ -7,16 +7,27 @@
 #include "content/ResourceHolderBuilder.h"
 #include "content/TrackContent.h"
 #include "run/ChangeHeightFog.h"
-#include "run/ListCharacterUse.h"
-#include "screens/PageMainGame.h"
+#include "meta/MissionManager.h"
+#include "meta/PageShopItems.h"
+#include "meta/SevenDayManager.h"
 #include "online/FirebaseManager.h"
+#include "online/MobileNotificationController.h"
 #include "online/ServerSaveData.h"
+#include "online/TournamentView.h"
+#include "run/ListCharacterUse.h"
+#include "screens/GuideManager.h"
+#include "screens/PageMainGame.h"
+#include "screens/SoundManager.h"
+#include "screens/TopMenuPannel.h"
 #include "state/GameDatabase.h"
 #include "state/GamePlatform.h"
 #include "state/LoadController.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
+#include "state/PageLookup.h"
 
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -86,6 +97,42 @@ ListCharacterUse* KeptCatalogue(engine::World& world) {
     return list;
 }
 
+// The menu music player plays through the scenes: made once, by whichever scene comes first.
+void KeptSoundManager(engine::World& world) {
+    if (world.FindObjectOfType<SoundManager>(true)) return;
+    engine::GameObject& object = KeptObject(world, "SoundManager");
+    auto& music = object.AddComponent<engine::AudioSource>();
+    music.SetClip(engine::AudioClipLibrary::Of(world).Get("menuBgm"));
+    music.SetLoop(true);
+    object.AddComponent<SoundManager>().bgm = &music;
+}
+
+// The managers of the main scene; the notification scheduler keeps itself across scene loads,
+// so a later load of the scene finds it.
+void BuildMainSceneManagers(engine::World& world) {
+    KeptSoundManager(world);
+    world.CreateObject("MissionManager").AddComponent<MissionManager>();
+    world.CreateObject("GuideManager").AddComponent<GuideManager>();
+    if (!world.FindObjectOfType<MobileNotificationController>(true)) {
+        world.CreateObject("MobileNotificationController").AddComponent<MobileNotificationController>();
+    }
+}
+
+// The components of the page roots the HUD builder leaves bare. The roots start hidden, so a
+// single instance among them is stored by hand: its own creation waits for the first showing.
+void PlacePageComponents(engine::World& world, const PageMainGame& page) {
+    if (engine::GameObject* topMenu = page.containTopMenu.Get()) {
+        world.CreateObject(std::string(PageLookup::kTopMenuCamera), &topMenu->transform()).AddComponent<TopMenuPannel>();
+    }
+    if (engine::GameObject* shop = page.containShopItem.Get()) {
+        world.CreateObject(std::string(PageLookup::kMainCamera), &shop->transform()).AddComponent<PageShopItems>();
+    }
+    if (engine::GameObject* sevenDay = page.containSevenDay.Get()) {
+        SevenDayManager::SetInstance(&sevenDay->AddComponent<SevenDayManager>());
+    }
+    if (engine::GameObject* tournament = page.containTournament.Get()) tournament->AddComponent<TournamentView>();
+}
+
 }  // namespace
 
 void GameScenes::BuildLoadingScene(engine::World& world) {
@@ -94,6 +141,7 @@ void GameScenes::BuildLoadingScene(engine::World& world) {
     // before the profile is read.
     KeptObject(world, "ServerSaveData").AddComponent<ServerSaveData>();
     KeptObject(world, "FirebaseManager").AddComponent<FirebaseManager>();
+    KeptSoundManager(world);
     engine::GameObject& resources = KeptObject(world, "ListResourcesGame");
     ListResourcesGame& resourceList = ResourceHolderBuilder::Build(world, resources, world.paths().assetsDir);
     TrackContent::BuildPools(world, world.paths().assetsDir);
@@ -138,6 +186,8 @@ void GameScenes::BuildMainGameScene(engine::World& world) {
     page.cameraController = &camera;
     page.createEnemyLeft = &chaser;
     MainGameHud::Build(world, mainRoot, page, catalogue ? &catalogue->gameObject() : nullptr);
+    PlacePageComponents(world, page);
+    BuildMainSceneManagers(world);
 }
 
 CameraController& GameScenes::BuildMainRoot(engine::World& world) {

@@ -1,14 +1,19 @@
 #pragma once
 // GameScenes: the game's two scenes and its start-up.
 //
-// "Loading": the data tables and the resource holder (both kept across scene loads), the track
-// pools, the progress bar with its "Loading" text and LoadController, and LoadDataGame, whose
-// creation runs the process's start-up (launch count, tables, profile, login).
+// "Loading": the data tables, the resource holder and the menu music player SoundManager (kept
+// across scene loads), the track pools, the progress bar with its "Loading" text and
+// LoadController, and LoadDataGame, whose creation runs the process's start-up (launch count,
+// tables, profile, login).
 // "MainGame": the root "MainGame" (Modules::containMainGame) with its child "CamContent" holding the
 // camera rig, whose main camera "MainCamera" carries the track stream, the follow camera, the
 // balloon fog and the main page (PageMainGame); the chaser; the HUD, dialogs and page roots of
-// content/MainGameHud. The page's creation hands the scene's references to Modules, and its Start
-// lays the track and makes the hero in the cloth in use.
+// content/MainGameHud, with the components of the page roots it leaves bare (TopMenuPannel on
+// "ContainTopMenuCamera" of the top bar, PageShopItems on "MainCamera" of the shop, SevenDayManager
+// and TournamentView on their roots); the single instances MissionManager, GuideManager and
+// MobileNotificationController (and SoundManager when the loading scene did not make it). The
+// page's creation hands the scene's references to Modules, and its Start draws the day's missions,
+// starts the menu music, lays the track and makes the hero in the cloth in use.
 //
 // SetUp is the executable's set-up: the platform bound to the game, the links rebuilt from the
 // settings, both scenes registered and "Loading" loaded.

@@ -12,6 +12,7 @@ enum class MissionKindID {
     OnGameGetScore = 106,     // score of the run so far
     MagnetCollectCoin = 107,  // 1 per coin pulled in by the magnet
     JumpTime = 108,           // jumps of the run so far
+    CollectItem = 109,        // 1 per collect-item pickup (the kind of the set's collect-item mission)
     RightTime = 110,          // right swipes of the run so far
     LeftTime = 111,           // left swipes of the run so far
     UseDraw = 112,            // 1 per spin of the prize wheel

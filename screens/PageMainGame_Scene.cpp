@@ -1,6 +1,8 @@
 #include "screens/PageMainGame.h"
 
+#include "meta/MissionManager.h"
 #include "run/ChangeHeightFog.h"
+#include "screens/SoundManager.h"
 #include "state/Modules.h"
 #include "state/PageLookup.h"
 
@@ -28,7 +30,11 @@ void PageMainGame::Awake() {
     Modules::UpdateValueSensitivity();
 }
 
-void PageMainGame::Start() { ResetRunSteps(Modules::videoTryHero != 0 ? Modules::videoTryHero : Modules::currentUseCloth); }
+void PageMainGame::Start() {
+    if (MissionManager* missions = MissionManager::Instance()) missions->InitMission();
+    if (SoundManager* music = SoundManager::Instance()) music->PlayBgm(true);
+    ResetRunSteps(Modules::videoTryHero != 0 ? Modules::videoTryHero : Modules::currentUseCloth);
+}
 
 void PageMainGame::ResetRunSteps(const int useHero) {
     Modules::ResetGame();

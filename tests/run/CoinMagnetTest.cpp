@@ -1,5 +1,6 @@
 // The coin magnet: which coins a worn magnet takes, the flight of a pulled coin and its count.
 #include "meta/MissionManager.h"
+#include "tests/support/game/MissionSet.h"
 #include "run/ItemInformation.h"
 #include "run/MagnetController.h"
 #include "run/MoveToMagnet.h"
@@ -32,6 +33,8 @@ protected:
         coinText = &World().CreateObject("TextCoinPlay").AddComponent<engine::Text>();
         M::textCoinPlay = coinText;
         missions = &World().CreateObject("MissionManager").AddComponent<MissionManager>();
+        test::MissionSet::InstallEveryKind(*missions);
+        M::gameGuide = "NO";  // the tutorial's reports count for nothing
         segment = &World().CreateObject("Segment");
         Driver().StepFrame();
     }
@@ -103,11 +106,9 @@ TEST_F(CoinMagnetTest, APulledCoinArrivesIsCountedOnceAndGoesBackToItsPlace) {
     EXPECT_LE(steps, 101);
     EXPECT_EQ(M::coinPlayer, 1000);
     EXPECT_EQ(coinText->text, "1,000");
-    EXPECT_EQ(missions->reports.size(), 2u);
-    EXPECT_EQ(missions->reports[0].id, 102);  // CollectCoin: the run's total
-    EXPECT_EQ(missions->reports[0].getCount, 1000.0f);
-    EXPECT_EQ(missions->reports[1].id, 107);  // MagnetCollectCoin: 1
-    EXPECT_EQ(missions->reports[1].getCount, 1.0f);
+    using test::MissionSet;
+    EXPECT_EQ(MissionSet::Collected(*missions, MissionKindID::CollectCoin), 1000.0f);  // the run's total
+    EXPECT_EQ(MissionSet::Collected(*missions, MissionKindID::MagnetCollectCoin), 1.0f);
     EXPECT_FALSE(coin.activeSelf());
     EXPECT_EQ(coin.transform().parent(), &segment->transform());
     EXPECT_NEAR(glm::distance(coin.transform().localPosition(), home), 0.0f, 1e-4f);

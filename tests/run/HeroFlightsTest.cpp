@@ -1,5 +1,6 @@
 // The hero's flights, the balloon, the bonus road, the scene, forest and pit gates.
 #include "meta/MissionManager.h"
+#include "tests/support/game/MissionSet.h"
 #include "run/CameraController.h"
 #include "run/EnemyController.h"
 #include "run/HeroController.h"
@@ -251,7 +252,7 @@ TEST_F(HeroFlights, EachFlightStartsFliesOverAirCoinsAndEndsWithItsFallClip) {
     WearBoard();
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        missions->reports.clear();
+        test::MissionSet::InstallEveryKind(*missions);
         hero->RunFlightItem(c.kind, 5.0f);
         EXPECT_TRUE(*c.flag);
         EXPECT_EQ(hero->numberLaneNew, 1);
@@ -263,8 +264,7 @@ TEST_F(HeroFlights, EachFlightStartsFliesOverAirCoinsAndEndsWithItsFallClip) {
         EXPECT_EQ(hero->typeAniRun, c.run);
         EXPECT_FALSE(M::GetChildGameObject(*heroObject, "Skis")->activeSelf());  // the board is put away
         EXPECT_EQ(hero->skisHide, M::GetChildGameObject(*heroObject, "Skis"));
-        ASSERT_EQ(static_cast<int>(missions->reports.size()), c.eatFly);
-        if (c.eatFly) { EXPECT_EQ(missions->reports[0].id, 104); }  // EatFly
+        EXPECT_EQ(test::MissionSet::Collected(*missions, MissionKindID::EatFly), static_cast<float>(c.eatFly));
 
         // The rise to the flying height: 19 units at 12 units/s, slowing to 8 (about 2 s).
         float top = 0.0f;

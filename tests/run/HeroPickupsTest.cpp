@@ -2,6 +2,7 @@
 // the multiplier, caps and saving, the letters and the run-clip changes.
 #include "content/CharacterCatalogue.h"
 #include "meta/MissionManager.h"
+#include "tests/support/game/MissionSet.h"
 #include "meta/NoticeController.h"
 #include "run/HeroController.h"
 #include "run/HighItemsController.h"
@@ -72,6 +73,7 @@ protected:
         page = &test::MainGameScene::BuildMainRoot(world, world.paths().assetsDir);
         page->SetEnabled(false);  // only its HUD operations: its start would rebuild the hero
         missions = &world.CreateObject("MissionManager").AddComponent<MissionManager>();
+        test::MissionSet::InstallEveryKind(*missions);
         engine::GameObject& pool = world.CreateObject("PoolOthers");
         pool.AddComponent<HighItemsController>();
         M::poolOthers = pool;
@@ -108,13 +110,8 @@ protected:
         }
         return nullptr;
     }
-    std::vector<float> ReportsOf(int kind) const {
-        std::vector<float> counts;
-        for (const auto& r : missions->reports) {
-            if (r.id == kind) counts.push_back(r.getCount);
-        }
-        return counts;
-    }
+    // The sum of the reports of that kind (MissionSet).
+    float Collected(MissionKindID kind) const { return test::MissionSet::Collected(*missions, kind); }
     static std::string Saved(const char* key) { return SaveLoadData::LoadData(key, true); }
     engine::GameObject* Worn(const char* name) const { return M::GetChildGameObject(*heroObject, name); }
 
@@ -147,7 +144,7 @@ TEST_F(HeroPickupsTest, CoinsOnThePathAreCountedWithTheRunningTotalAndCommas) {
     EXPECT_EQ(M::coinPlayer, 1001);
     EXPECT_EQ(coinText->text, "1,001");
     // CollectCoin gets the run's total each time, not 1 per coin.
-    EXPECT_EQ(ReportsOf(102), (std::vector<float>{999.0f, 1000.0f, 1001.0f}));
+    EXPECT_EQ(Collected(MissionKindID::CollectCoin), 999.0f + 1000.0f + 1001.0f);
     for (engine::GameObject* coin : coins) EXPECT_FALSE(coin->activeSelf());
 }
 
@@ -171,10 +168,10 @@ TEST_F(HeroPickupsTest, TheTriggerLeavesPulledAndUnrevealedCoinsAndEverythingOut
 
 TEST_F(HeroPickupsTest, AHoverbikeTakenOnTheTrackCountsForEatFlyAndABoughtOneDoesNot) {
     hero->RunFunctionItem(TypeItems::hoverbike, 0.0f, true);  // a head start spent
-    EXPECT_TRUE(ReportsOf(104).empty());
+    EXPECT_EQ(Collected(MissionKindID::EatFly), 0.0f);
     Pickup(TypeItems::hoverbike);
     Steps(1);
-    EXPECT_EQ(ReportsOf(104), std::vector<float>{1.0f});
+    EXPECT_EQ(Collected(MissionKindID::EatFly), 1.0f);
 }
 
 TEST_F(HeroPickupsTest, ATakenItemIsResetAndHiddenButATrampolineStaysInView) {
@@ -188,7 +185,7 @@ TEST_F(HeroPickupsTest, ATakenItemIsResetAndHiddenButATrampolineStaysInView) {
     EXPECT_TRUE(trampoline.activeSelf());
     EXPECT_FALSE(trampoline.GetComponent<ItemInformation>()->startNow);
     EXPECT_TRUE(M::useMagnet);
-    EXPECT_EQ(ReportsOf(115), std::vector<float>{1.0f});  // GetMagnet, 1 per pick-up
+    EXPECT_EQ(Collected(MissionKindID::GetMagnet), 1.0f);  // 1 per pick-up
 }
 
 // ------------------------------------------------------------------ timed power-ups
@@ -382,7 +379,7 @@ TEST_F(HeroPickupsTest, AMissionItemOutsideAnEventAdvancesTheCollectMission) {
     Driver().SetWallClockUtcMs(1767225600000 + 8 * 3600 * 1000);  // 2026-01-01 08:00, before the 10-15 h window
     ASSERT_FALSE(M::CheckBeItemActive());
     hero->RunFunctionItem(TypeItems::missions, 0.0f, false);
-    EXPECT_EQ(missions->collectItemReports, std::vector<int>{1});
+    EXPECT_EQ(Collected(MissionKindID::CollectItem), 1.0f);
     EXPECT_EQ(M::getActiveItem, 0.0f);
 }
 
@@ -406,7 +403,7 @@ TEST_F(HeroPickupsTest, AMissionItemDuringAnEventGrantsTheEventItemById) {
         counted += 1.0f;
         EXPECT_EQ(M::getActiveItem, counted);  // the HUD's event counter
     }
-    EXPECT_TRUE(missions->collectItemReports.empty());
+    EXPECT_EQ(Collected(MissionKindID::CollectItem), 0.0f);
 }
 
 // ------------------------------------------------------------------ letters
@@ -449,7 +446,7 @@ TEST_F(HeroPickupsTest, FlightKindsSetTheirStateAndCards) {
     EXPECT_TRUE(M::useRocket);
     EXPECT_EQ(M::distanceEnemy, 2);
     EXPECT_NE(CardOf(TypeItems::jetpack), nullptr);
-    EXPECT_EQ(ReportsOf(104), std::vector<float>{1.0f});  // EatFly, from the jetpack itself
+    EXPECT_EQ(Collected(MissionKindID::EatFly), 1.0f);  // from the jetpack itself
 
     M::skisSkillHeadStart = true;
     hero->RunFunctionItem(TypeItems::hoverbike, 0.0f, true);

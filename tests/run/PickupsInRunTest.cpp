@@ -3,6 +3,7 @@
 #include "tests/run/RunFixture.h"
 
 #include "meta/MissionManager.h"
+#include "tests/support/game/MissionSet.h"
 #include "run/ItemInformation.h"
 
 #include "engine/physics/SphereCollider.h"
@@ -21,14 +22,10 @@ protected:
         RunTest::SetUp();
         missions = MissionManager::Instance();
         if (!missions) missions = &World().CreateObject("MissionManager").AddComponent<MissionManager>();
+        test::MissionSet::InstallEveryKind(*missions);
     }
-    std::vector<float> ReportsOf(int kind) const {
-        std::vector<float> counts;
-        for (const auto& r : missions->reports) {
-            if (r.id == kind) counts.push_back(r.getCount);
-        }
-        return counts;
-    }
+    // The sum of the reports of that kind (MissionSet).
+    float Collected(MissionKindID kind) const { return test::MissionSet::Collected(*missions, kind); }
     MissionManager* missions = nullptr;
 };
 
@@ -55,7 +52,7 @@ TEST_F(PickupsInRunTest, CoinsOnTheTrackAreCountedByTheHeroAndShownOnTheHud) {
     EXPECT_EQ(Modules::coinPlayer, 1002);
     ASSERT_TRUE(Modules::textCoinPlay);
     EXPECT_EQ(Modules::textCoinPlay->text, "1,002");
-    EXPECT_EQ(ReportsOf(102), (std::vector<float>{1000.0f, 1001.0f, 1002.0f}));
+    EXPECT_EQ(Collected(MissionKindID::CollectCoin), 1000.0f + 1001.0f + 1002.0f);  // the run's total at each coin
     for (engine::GameObject* coin : coins) EXPECT_FALSE(coin->activeSelf());
 }
 
