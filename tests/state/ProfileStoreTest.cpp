@@ -282,7 +282,12 @@ TEST_F(ProfileStoreTest, AFullSaveWritesTheRecordedKeysAndTexts) {
     FillRecord();
     SaveRecord();
     const StoreDump written = StoreNow();
-    ExpectSameStore(written, ReadFixture());
+    // The recording was made when a first start without tables still stored an empty claim list;
+    // a start on a table with no rows now leaves the claims alone, so those two rows are not written.
+    StoreDump expected = ReadFixture();
+    expected.erase("mileState");
+    expected.erase("mileStatemh");
+    ExpectSameStore(written, expected);
     // Every group a saver marks is one the cloud save uploads.
     ASSERT_NE(ServerSaveData::Instance(), nullptr);
     for (const std::string& group : ServerSaveData::Instance()->ChangedKeys()) {
