@@ -47,6 +47,8 @@ protected:
             gate.Wait();
             res.set_content("Done", "text/plain");
         });
+        // The sandbox's client outlives the peer: no connection is kept for it to close.
+        peer.Server().set_keep_alive_max_count(1);
         peer.Start();
         poster = &sandbox.World().CreateObject("Poster").AddComponent<ScorePoster>();
         sandbox.Driver().StepFrame();

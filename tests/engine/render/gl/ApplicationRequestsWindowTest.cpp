@@ -76,7 +76,9 @@ TEST_F(ApplicationWindow, LinksGoToTheDesktopOpenerAndAQuitEndsTheLoopAfterThePa
     std::int64_t pausedInFrame = -1;
     const std::string privacy = "https://example.com/privacy?lang=en&from=settings";
 
-    SdlFrontEnd window(Options());
+    SdlFrontEndOptions options = Options();
+    options.frames = 10;  // a quit not acted on ends at frame 10
+    SdlFrontEnd window(options);
     LaunchOptions launch;
     launch.dataDir = folder / "data";
     ApplicationRunner runner(launch, [&](World& world) {
