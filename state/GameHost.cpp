@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -16,6 +17,7 @@ struct Bindings {
     const engine::Settings* settings = nullptr;
     std::string deviceId;
     engine::SystemLanguage language = engine::SystemLanguage::English;
+    engine::Application* application = nullptr;
     ServiceClients clients;
 };
 
@@ -39,6 +41,11 @@ engine::PreferenceStore& FallbackStore() {
     return store;
 }
 
+engine::Application& FallbackApplication() {
+    static engine::Application application(engine::Application::Facts{});
+    return application;
+}
+
 const engine::Settings& FallbackSettings() {
     static const engine::Settings settings;
     return settings;
@@ -51,6 +58,7 @@ void GameHost::BindStore(engine::PreferenceStore* store) { Bound().store = store
 void GameHost::BindSettings(const engine::Settings* settings) { Bound().settings = settings; }
 void GameHost::BindDeviceId(std::string deviceId) { Bound().deviceId = std::move(deviceId); }
 void GameHost::BindSystemLanguage(engine::SystemLanguage language) { Bound().language = language; }
+void GameHost::BindApplication(engine::Application* application) { Bound().application = application; }
 void GameHost::BindClients(const ServiceClients& clients) { Bound().clients = clients; }
 void GameHost::Unbind() { Bound() = Bindings{}; }
 
@@ -76,6 +84,13 @@ const engine::Settings& GameHost::Settings() {
 
 const std::string& GameHost::DeviceId() { return Bound().deviceId; }
 engine::SystemLanguage GameHost::SystemLanguage() { return Bound().language; }
+engine::Application& GameHost::App() {
+    if (Bound().application) return *Bound().application;
+    engine::log::WarnOnce("no application bound: links and quit requests are recorded and not acted on");
+    return FallbackApplication();
+}
+
+engine::WebClient* GameHost::Web() { return Bound().clients.web; }
 clients::BackendClient* GameHost::Backend() { return Bound().clients.backend; }
 clients::AnalyticsClient* GameHost::Analytics() { return Bound().clients.analytics; }
 

@@ -1,14 +1,15 @@
 #pragma once
 // How the game's static code (Modules, SaveLoadData, Util and the single instances, which the
 // game's design keeps as process-wide statics) reaches the running world and the platform: the
-// world's wall clock and random source, the preference store, the settings, the device id and the
-// online-service clients.
+// world's wall clock and random source, the preference store, the settings, the device id, the
+// application (its links and quit requests), the web client and the online-service clients.
 //
 // Start-up binds them once (GamePlatform, when the executable sets up its world); tests bind
 // their own through the fixture in tests/support/game/. Until something is bound, the game works
 // on stand-ins so that nothing crashes: the system clock, a random source seeded from it, an
 // in-memory store (logged once, since nothing saved there survives the process) and the built-in
-// settings; no service client has a stand-in, and a call to an unbound service is logged.
+// settings and an application that only records its requests; neither the web nor a service
+// client has a stand-in, and a call to an unbound service is logged.
 //
 // This is the one place besides Modules that holds mutable statics; it holds references only,
 // and owns none of what it is bound to.
@@ -20,10 +21,12 @@
 #include <string>
 
 namespace engine {
+class Application;
 class PreferenceStore;
 class Random;
 class Settings;
 class WallClock;
+class WebClient;
 class World;
 }  // namespace engine
 
@@ -41,7 +44,10 @@ public:
     static void BindDeviceId(std::string deviceId);
     // The phone's system language (Application::GetSystemLanguage); English until bound.
     static void BindSystemLanguage(engine::SystemLanguage language);
-    // The whole set of service clients at once; fields left null unbind that service.
+    // The running application, whose OpenURL and Quit the window acts on.
+    static void BindApplication(engine::Application* application);
+    // The whole set of service clients (and the web client) at once; fields left null unbind
+    // that service.
     static void BindClients(const ServiceClients& clients);
     // Drops every binding (the test fixture's reset).
     static void Unbind();
@@ -53,6 +59,12 @@ public:
     static const engine::Settings& Settings();
     static const std::string& DeviceId();
     static engine::SystemLanguage SystemLanguage();
+    // The bound application; until one is bound, a stand-in that records links and quits (logged
+    // once, since nothing acts on them).
+    static engine::Application& App();
+    // The web client for the game's own requests; null when none is bound (the caller logs and
+    // takes its failure path).
+    static engine::WebClient* Web();
     // The bound clients; null (logged once by the caller's failure path) when none is bound.
     static clients::BackendClient* Backend();
     static clients::AnalyticsClient* Analytics();

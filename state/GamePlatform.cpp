@@ -2,6 +2,8 @@
 
 #include "state/GameHost.h"
 
+#include "engine/device/ApplicationService.h"
+
 namespace qv {
 
 GamePlatform::GamePlatform(engine::World& world, engine::Platform::Options options)
@@ -11,7 +13,9 @@ GamePlatform::GamePlatform(engine::World& world, engine::Platform::Options optio
     GameHost::BindSettings(&platform->GetSettings());
     GameHost::BindDeviceId(platform->App().DeviceUniqueIdentifier());
     GameHost::BindSystemLanguage(platform->App().GetSystemLanguage());
-    GameHost::BindClients(ServiceClients::MakeFor(world, platform->GetSettings()));
+    GameHost::BindApplication(&platform->App());
+    world.AddService<engine::ApplicationService>(platform->App());
+    GameHost::BindClients(ServiceClients::MakeFor(world, platform->GetSettings(), platform->Web()));
 }
 
 GamePlatform::~GamePlatform() { GameHost::Unbind(); }

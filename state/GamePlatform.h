@@ -1,8 +1,10 @@
 #pragma once
 // GamePlatform: the world service that owns the process's platform (data folder, settings, device
-// id, system language, preference store, phone bridge) and binds it to GameHost for the game's
-// static code, with the world itself and the service clients its settings choose (made as
-// services of the world); going away unbinds everything it bound.
+// id, system language, application, preference store, web client, phone bridge) and binds it to
+// GameHost for the game's static code, with the world itself and the service clients its settings
+// choose (made as services of the world); going away unbinds everything it bound. The world
+// finds the application through an ApplicationService (the window acts on its requests) and
+// advances the web client through a WebService.
 
 #include "engine/core/World.h"
 #include "engine/device/Platform.h"

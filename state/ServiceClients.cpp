@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/device/Settings.h"
+#include "engine/web/WebService.h"
 
 namespace qv {
 namespace {
@@ -21,10 +22,11 @@ clients::AnalyticsClient& MakeAnalytics(engine::World& world) {
 
 }  // namespace
 
-ServiceClients ServiceClients::MakeFor(engine::World& world, const engine::Settings& settings) {
+ServiceClients ServiceClients::MakeFor(engine::World& world, const engine::Settings& settings, engine::WebClient& web) {
     return ServiceClients{
         .backend = &MakeBackend(world, settings),
         .analytics = &MakeAnalytics(world),
+        .web = &world.AddService<engine::WebService>(web).Client(),
     };
 }
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Settings;
+class WebClient;
 class World;
 }  // namespace engine
 
@@ -20,11 +21,15 @@ struct ServiceClients final {
     // Null where no client is bound: the caller logs and takes its failure path.
     clients::BackendClient* backend = nullptr;
     clients::AnalyticsClient* analytics = nullptr;
+    // The HTTP client the game's own requests (form posts, pictures) and the HTTP services go
+    // through; the world advances its transfers every frame, frozen ones too.
+    engine::WebClient* web = nullptr;
 
-    // The set that `settings` choose, made as services of `world`, which owns them. Every
-    // service has its embedded client on one machine; the backend is unreachable while the
-    // settings say the machine has no network.
-    static ServiceClients MakeFor(engine::World& world, const engine::Settings& settings);
+    // The set that `settings` choose, made as services of `world`, which owns them, speaking
+    // HTTP through `web` (the caller's; a WebService of the world advances it). Every service has
+    // its embedded client on one machine; the backend is unreachable while the settings say the
+    // machine has no network.
+    static ServiceClients MakeFor(engine::World& world, const engine::Settings& settings, engine::WebClient& web);
 };
 
 }  // namespace qv

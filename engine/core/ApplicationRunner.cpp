@@ -1,6 +1,7 @@
 #include "engine/core/ApplicationRunner.h"
 
 #include "engine/core/Log.h"
+#include "engine/web/WebService.h"
 
 #include "engine/core/WallClock.h"
 
@@ -113,6 +114,8 @@ int ApplicationRunner::Run(FrontEnd& frontEnd, const fs::path& executable, const
         gameWorld.Step(frameSeconds);
         frontEnd.EndFrame(gameWorld);
     }
+    // What the last pause hooks sent (the cloud save's upload) gets a few seconds to arrive.
+    if (auto* web = gameWorld.GetService<WebService>()) web->FinishTransfers(WebService::kShutdownGraceSeconds);
     frontEnd.Close(gameWorld);
     log::Info("quil-vantor stopped after {} frames", gameWorld.time().frameCount);
     return 0;

@@ -1,9 +1,10 @@
 #pragma once
 // Starts the game: settles its folders (creating the data folder, opening the log file there),
 // seeds the world's random source (LaunchOptions::seed, else the system's entropy), lets the game
-// set up its world (register scenes, add services, load the first scene), then runs
-// the frames through a front end until it or the game stops. The executable only parses its
-// command line and hands the options here.
+// set up its world (register scenes, add services, load the first scene), then runs the frames
+// through a front end until it or the game stops. Web requests still running then (those the last
+// pause hooks started) get WebService::kShutdownGraceSeconds to end before the front end closes.
+// The executable only parses its command line and hands the options here.
 
 #include "engine/core/FrontEnd.h"
 #include "engine/core/LaunchOptions.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The null front end: no window, no sound device, no input. It runs a set number of frames of
-// 1/60 s of simulated time each, as fast as the machine allows, never sleeping.
+// 1/60 s of simulated time each, as fast as the machine allows, never sleeping. The game's link
+// and quit requests stay recorded in its Application (nothing opens, the frames go on), where a
+// test reads them.
 
 #include "engine/core/FrontEnd.h"
 

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/web/WebService.h"
 
 #include <algorithm>
 #include <cassert>
@@ -11,7 +12,12 @@
 namespace engine {
 
 void World::Step(double frameSeconds) {
-    if (isFrozen) return;
+    if (isFrozen) {
+        // No frame of the game runs; only the web's transfers go on, so that an answer that
+        // arrives under an overlay is there for its routine in the first frame after the thaw.
+        if (WebService* web = GetService<WebService>()) web->OnFrozenFrame();
+        return;
+    }
     assert(!stepping && "World::Step is not re-entrant");
     stepping = true;
     AdvanceClocks(frameSeconds);

@@ -2,7 +2,9 @@
 // What the game asks of the application and the device it runs on: identifier and version, the
 // persistent data folder, the device's unique identifier, the system language, network
 // reachability, and the requests to open a link or to quit. The requests are only recorded
-// here; the window front end acts on them (opens the browser, ends the loop), and tests read them.
+// here; the window front end acts on them (hands web links to the desktop's opener, ends the loop
+// after raising pause), finding this through the world's ApplicationService; headless they stay
+// recorded, and tests read them.
 
 #include "engine/device/SystemLanguage.h"
 

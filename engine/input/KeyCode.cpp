@@ -12,6 +12,7 @@ constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 }  // namespace
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
+    if (name == "Back") return KeyCode::Back;
     for (std::size_t i = 0; i < kNamedKeys.size(); ++i) {
         if (kNamedKeys[i] == name) return static_cast<KeyCode>(i);
     }

@@ -2,7 +2,6 @@
 
 #include <stb_image.h>
 
-#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -17,7 +16,7 @@ std::string DecoderReason() {
 
 }  // namespace
 
-std::optional<WebPicture> PictureDecoder::Decode(std::string_view bytes, int maxSide, std::string& error) {
+std::optional<Picture> PictureDecoder::Decode(std::string_view bytes, int maxSide, std::string& error) {
     static constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
     static constexpr std::string_view kJpeg("\xFF\xD8\xFF", 3);
     if (!StartsWith(bytes, kPng) && !StartsWith(bytes, kJpeg)) {
@@ -44,16 +43,12 @@ std::optional<WebPicture> PictureDecoder::Decode(std::string_view bytes, int max
         error = "the picture cannot be decoded: " + DecoderReason();
         return std::nullopt;
     }
-    WebPicture picture;
+    // The decoder gives the top row first, as a Picture keeps them.
+    const std::size_t bytesTotal = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    Picture picture;
     picture.width = width;
     picture.height = height;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    picture.rgba.resize(rowBytes * static_cast<std::size_t>(height));
-    // The decoder gives the top row first; a sprite wants the bottom row first.
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(picture.rgba.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes,
-                    pixels.get() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
-    }
+    picture.rgba.assign(pixels.get(), pixels.get() + bytesTotal);
     return picture;
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/web/PictureDecoder.h"
+#include "engine/web/WebAddress.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 
 namespace engine {
@@ -39,26 +39,6 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
     }
     transfer.body.append(data, bytes);
     return bytes;
-}
-
-// Empty when `url` is an http or https address, else why it is refused.
-std::string CheckAddress(const std::string& url) {
-    CURLU* parsed = curl_url();
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> guard(parsed, curl_url_cleanup);
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        return "malformed address";
-    }
-    char* scheme = nullptr;
-    if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || scheme == nullptr) {
-        return "address without a scheme";
-    }
-    std::string lower(scheme);
-    curl_free(scheme);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower != "http" && lower != "https") {
-        return "only http and https addresses are fetched, not " + lower;
-    }
-    return {};
 }
 
 }  // namespace
@@ -115,7 +95,7 @@ std::shared_ptr<WebRequest> WebClient::GetPicture(const std::string& url) {
 
 std::shared_ptr<WebRequest> WebClient::Start(WebRequest::Kind kind, const std::string& url, const std::string* postBody) {
     auto request = std::make_shared<WebRequest>(kind, url);
-    if (const std::string refused = CheckAddress(url); !refused.empty()) {
+    if (const std::string refused = WebAddress::Refusal(url); !refused.empty()) {
         request->Fail(0, refused);
         return request;
     }
@@ -193,14 +173,13 @@ void WebClient::Finish(Transfer& transfer, int curlCode) {
         request.Fail(status, "HTTP " + std::to_string(status));
     } else if (request.GetKind() == WebRequest::Kind::Picture) {
         std::string error;
-        auto picture = PictureDecoder::Decode(transfer.body, options.maxPictureSide, error);
-        if (picture) {
-            request.Succeed(status, {}, std::move(picture));
+        if (auto picture = PictureDecoder::Decode(transfer.body, options.maxPictureSide, error)) {
+            request.Succeed(status, {}, std::make_shared<const engine::Picture>(std::move(*picture)));
         } else {
             request.Fail(status, error);
         }
     } else {
-        request.Succeed(status, std::move(transfer.body), std::nullopt);
+        request.Succeed(status, std::move(transfer.body), nullptr);
     }
 }
 

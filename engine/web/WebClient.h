@@ -1,7 +1,7 @@
 #pragma once
 // Runs WebRequests through libcurl's multi interface. Poll() advances every transfer without
-// blocking; the frame loop calls it once per frame, also while the time scale is 0, so answers
-// arrive during a pause too.
+// blocking; the world's WebService calls it once per frame, also while the time scale is 0 and
+// while the world is frozen, so answers arrive during a pause and under an overlay too.
 //
 // Safety rules for every request: only http and https, also on redirects (at most
 // Options::maxRedirects of them); TLS peers and host names always verified; an answer longer

@@ -10,7 +10,7 @@ void WebRequest::Abort() {
     Fail(0, "aborted");
 }
 
-void WebRequest::Succeed(long httpStatus, std::string body, std::optional<WebPicture> decoded) {
+void WebRequest::Succeed(long httpStatus, std::string body, std::shared_ptr<const engine::Picture> decoded) {
     if (done) {
         return;
     }

@@ -9,10 +9,9 @@
 // status of 400 or more, an answer longer than the cap, and for a picture request a body that
 // is not a PNG or JPEG picture within the size limits.
 
-#include "engine/web/WebPicture.h"
+#include "engine/ui/Picture.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,8 +30,9 @@ public:
     const std::string& Error() const { return error; }
     // The HTTP status of the answer; 0 when no answer arrived.
     long Status() const { return status; }
-    // The decoded picture of a successful picture request, else nullptr.
-    const WebPicture* Picture() const { return picture ? &*picture : nullptr; }
+    // The decoded picture of a successful picture request, else null. Its rows run top first, as
+    // Sprite::FromPicture takes them, so a downloaded avatar becomes a sprite as it is.
+    const std::shared_ptr<const engine::Picture>& Picture() const { return picture; }
 
     Kind GetKind() const { return kind; }
     const std::string& Url() const { return url; }
@@ -43,7 +43,7 @@ public:
 
 private:
     friend class WebClient;
-    void Succeed(long httpStatus, std::string body, std::optional<WebPicture> decoded);
+    void Succeed(long httpStatus, std::string body, std::shared_ptr<const engine::Picture> decoded);
     void Fail(long httpStatus, std::string reason);
 
     Kind kind;
@@ -53,7 +53,7 @@ private:
     long status = 0;
     std::string text;
     std::string error;
-    std::optional<WebPicture> picture;
+    std::shared_ptr<const engine::Picture> picture;
 };
 
 }  // namespace engine

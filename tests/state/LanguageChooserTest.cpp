@@ -134,12 +134,17 @@ TEST_F(LanguageChooser, AnUnsupportedLanguageGetsNoEntryAndTheOthersKeepTheirInd
     EXPECT_EQ(Modules::indexLanguage, 4);
 }
 
-TEST_F(LanguageChooser, TheBackKeyClosesTheDialog) {
-    sandbox.Driver().StepFrame();
-    EXPECT_EQ(animator->currentStateName(), "Shown");
-    sandbox.Driver().KeyDown("Escape");
-    sandbox.Driver().StepFrame();
-    EXPECT_EQ(animator->currentStateName(), "Closed");
+TEST_F(LanguageChooser, TheBackKeyClosesTheDialogWhetherEscapeOrThePhonesBackSendsIt) {
+    for (const char* key : {"Escape", "Back"}) {
+        animator->Play("Shown");
+        sandbox.Driver().StepFrame();
+        EXPECT_EQ(animator->currentStateName(), "Shown") << key;
+        sandbox.Driver().KeyDown(key);
+        sandbox.Driver().StepFrame();
+        EXPECT_EQ(animator->currentStateName(), "Closed") << key;
+        sandbox.Driver().KeyUp(key);
+        sandbox.Driver().StepFrame();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "tests/support/game/GameSandbox.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/web/WebService.h"
 
 #include <gtest/gtest.h>
 
@@ -118,12 +120,20 @@ TEST(ServiceClientsStartUp, ThePlatformBindsItsWorldsClientsAndAMachineWithoutNe
         options.dataFolder = folder / "data";
         options.machineIdFiles = {folder / "machine-id"};
         options.logToFile = false;
-        driver.world().AddService<GamePlatform>(std::move(options));
+        engine::Platform& platform = driver.world().AddService<GamePlatform>(std::move(options)).Get();
 
         auto* backend = driver.world().GetService<clients::EmbeddedBackend>();
         ASSERT_NE(backend, nullptr);
         EXPECT_EQ(GameHost::Backend(), backend);
         EXPECT_EQ(GameHost::Analytics(), driver.world().GetService<clients::EmbeddedAnalytics>());
+        // The platform's web client, advanced by the world; its application, where the window
+        // finds the game's links and quit.
+        EXPECT_EQ(GameHost::Web(), &platform.Web());
+        ASSERT_NE(driver.world().GetService<engine::WebService>(), nullptr);
+        EXPECT_EQ(&driver.world().GetService<engine::WebService>()->Client(), &platform.Web());
+        EXPECT_EQ(&GameHost::App(), &platform.App());
+        ASSERT_NE(driver.world().GetService<engine::ApplicationService>(), nullptr);
+        EXPECT_EQ(&driver.world().GetService<engine::ApplicationService>()->App(), &platform.App());
 
         std::optional<clients::LoginResult> answer;
         PlayFabManager().LoginWithCustomID("device-1", [&](const clients::LoginResult& r) { answer = r; });

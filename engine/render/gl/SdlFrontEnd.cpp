@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/openal/OpenAlMixer.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/render/NullSceneRenderer.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/FreezeOverlay.h"
@@ -97,10 +98,11 @@ bool SdlFrontEnd::BeginFrame(World& world, double& frameSeconds) {
 }
 
 void SdlFrontEnd::EndFrame(World& world) {
+    ActOnApplicationRequests(world);
     // A frozen world draws nothing itself; its last frame is drawn again (nothing in it moves)
     // with the overlay on top.
     if (world.frozen() && renderer) renderer->Draw(world);
-    if (options.screenshot && !screenshotWritten && (IsLastFrame() || world.quitRequested())) {
+    if (options.screenshot && !screenshotWritten && (IsLastFrame() || world.quitRequested() || closing)) {
         const glm::ivec2 size = glWindow->DrawableSize();
         glDisable(GL_SCISSOR_TEST);
         shot = PixelImage::ReadFramebuffer(0, 0, size.x, size.y);
@@ -108,6 +110,15 @@ void SdlFrontEnd::EndFrame(World& world) {
         if (screenshotWritten) log::Info("screenshot written to {}", options.screenshot->string());
     }
     glWindow->Present();
+}
+
+void SdlFrontEnd::ActOnApplicationRequests(World& world) {
+    linkOpener.ReapEnded();
+    ApplicationService* service = world.GetService<ApplicationService>();
+    if (!service) return;
+    for (const std::string& url : service->App().TakeOpenedUrls()) linkOpener.Open(url);
+    // The next BeginFrame raises pause and ends the loop, as a close of the window does.
+    if (service->App().QuitRequested()) closing = true;
 }
 
 void SdlFrontEnd::Close(World& world) {

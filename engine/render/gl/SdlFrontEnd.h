@@ -10,14 +10,21 @@
 // Focus lost or minimised raises application pause; focus regained or restored raises resume;
 // closing the window raises pause, then ends the loop. Screen sleep is left to the system.
 //
+// The game's requests to the application (ApplicationService, when the world has one) are acted
+// on after each frame: links go to the desktop's opener (LinkOpener: http and https only), and a
+// quit ends the loop as closing the window does, pause first, so the game's pause hooks save and
+// send what is pending before the loop ends.
+//
 // Open installs the window's back ends in the world: the GL scene renderer (RenderService), reading
 // the font list from the world's assets folder and the sprites from its generated folder, and the
 // OpenAL mixer (AudioService); when no sound device opens, that is logged once and the game plays
 // on with the recording mixer, silent. While the world is frozen (a FreezeOverlay showing), the
 // front end draws the frozen frame again with the overlay on top each frame, and the frame's
 // pointer releases and the back key go to the overlay; the game's input service gets nothing.
+// Escape and the phone's back key are one key for the game: KeyCode::Back.
 
 #include "engine/core/FrontEnd.h"
+#include "engine/device/LinkOpener.h"
 #include "engine/render/gl/FramePacer.h"
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/render/gl/GlWindow.h"
@@ -79,6 +86,8 @@ public:
     GlSceneRenderer* sceneRenderer() const { return renderer; }
     // Whether Open installed the OpenAL mixer (false: no device, the game is silent).
     bool soundOpen() const { return audioOpen; }
+    // Where the game's links went (a test waits here for the opener to have run).
+    LinkOpener& links() { return linkOpener; }
 
 private:
     void PollEvents(World& world);
@@ -96,6 +105,8 @@ private:
     void HandOffInput(World& world);
     // While frozen: the overlay takes the frame's input instead of the game.
     void HandInputToOverlay(World& world);
+    // Hands this frame's links to the opener and turns a quit request into the window's close.
+    void ActOnApplicationRequests(World& world);
     void InstallRenderer(World& world);
     void InstallMixer(World& world);
     bool IsLastFrame() const { return options.frames && frameCount >= *options.frames; }
@@ -105,6 +116,7 @@ private:
     WindowEventQueue frameEvents;
     FramePacer pacer;
     PixelImage shot;
+    LinkOpener linkOpener;
     GlSceneRenderer* renderer = nullptr;  // owned by the world's RenderService
     OpenAlMixer* mixer = nullptr;         // owned by the world's AudioService
     bool audioOpen = false;

@@ -15,8 +15,11 @@ namespace engine::gl {
 
 namespace {
 
-// SDL's key names to the game's; the game reads only the keys KeyCode lists.
-std::optional<KeyCode> GameKey(std::string_view sdlName) {
+// SDL's keys to the game's; the game reads only the keys KeyCode lists. The phone's back button
+// is the back key, as Escape is.
+std::optional<KeyCode> GameKey(const WindowEvent& e) {
+    if (e.scancode == SDL_SCANCODE_AC_BACK) return KeyCode::Back;
+    const std::string_view sdlName = e.key;
     if (sdlName == "Left") return KeyCode::LeftArrow;
     if (sdlName == "Right") return KeyCode::RightArrow;
     if (sdlName == "Up") return KeyCode::UpArrow;
@@ -34,8 +37,7 @@ void SdlFrontEnd::HandInputToOverlay(World& world) {
     if (!overlay || !overlay->showing()) return;
     for (const WindowEvent& e : frameEvents.pending()) {
         const bool released = (e.kind == WindowEventKind::MouseUp && e.button == SDL_BUTTON_LEFT) || e.kind == WindowEventKind::TouchUp;
-        const bool back = e.kind == WindowEventKind::KeyDown && !e.repeat &&
-                          (e.scancode == SDL_SCANCODE_ESCAPE || e.scancode == SDL_SCANCODE_AC_BACK);
+        const bool back = e.kind == WindowEventKind::KeyDown && !e.repeat && GameKey(e) == KeyCode::Back;
         if (released) overlay->PressAt(e.position);
         if (back) overlay->Close();
         if (!overlay->showing()) return;
@@ -48,10 +50,10 @@ void SdlFrontEnd::HandOffInput(World& world) {
     for (const WindowEvent& e : frameEvents.pending()) {
         switch (e.kind) {
             case WindowEventKind::KeyDown:
-                if (const auto key = GameKey(e.key); key && !e.repeat) input->QueueKeyDown(*key);
+                if (const auto key = GameKey(e); key && !e.repeat) input->QueueKeyDown(*key);
                 break;
             case WindowEventKind::KeyUp:
-                if (const auto key = GameKey(e.key)) input->QueueKeyUp(*key);
+                if (const auto key = GameKey(e)) input->QueueKeyUp(*key);
                 break;
             case WindowEventKind::MouseDown:
                 if (e.button == SDL_BUTTON_LEFT) input->QueuePointerDown(0, e.position);

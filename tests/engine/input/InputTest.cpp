@@ -53,6 +53,10 @@ TEST(InputKeys, APressAndReleaseBetweenTwoFramesIsNotLost) {
 TEST(InputKeys, NamesCoverArrowsEscapeSpaceAndLetters) {
     EXPECT_EQ(KeyCodeFromName("UpArrow"), KeyCode::UpArrow);
     EXPECT_EQ(KeyCodeFromName("Escape"), KeyCode::Escape);
+    // The phone's back button and Escape are one back key.
+    EXPECT_EQ(KeyCodeFromName("Back"), KeyCode::Back);
+    EXPECT_EQ(KeyCode::Back, KeyCode::Escape);
+    EXPECT_EQ(KeyName(KeyCode::Back), "Escape");
     EXPECT_EQ(KeyCodeFromName("q"), KeyCode::Q);
     EXPECT_EQ(KeyCodeFromName("Z"), KeyCode::Z);
     EXPECT_FALSE(KeyCodeFromName("F13").has_value());

@@ -1,4 +1,4 @@
-#include "engine/web/PictureDecoder.h"
+#include "engine/ui/Sprite.h"
 #include "engine/web/WebClient.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -177,7 +177,7 @@ TEST_F(WebClientTest, AnswersLongerThanTheCapFail) {
     }
 }
 
-TEST_F(WebClientTest, PicturesAreDecodedBottomRowFirstAndHugeOnesRefusedUndecoded) {
+TEST_F(WebClientTest, PicturesComeTopRowFirstAsSpritesTakeThemAndHugeOnesAreRefusedUndecoded) {
     peer.Server().Get("/avatar.png", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(MakePng(3, 2), "image/png");
     });
@@ -198,14 +198,18 @@ TEST_F(WebClientTest, PicturesAreDecodedBottomRowFirstAndHugeOnesRefusedUndecode
     }
 
     ASSERT_NE(avatar->Picture(), nullptr) << avatar->Error();
-    const engine::WebPicture& picture = *avatar->Picture();
+    const engine::Picture& picture = *avatar->Picture();
     EXPECT_EQ(picture.width, 3);
     EXPECT_EQ(picture.height, 2);
-    // The file's top-left pixel is red; bottom row first puts it at row 1 (height - 1).
-    EXPECT_EQ(picture.Pixel(0, 1)[0], 255);
-    EXPECT_EQ(picture.Pixel(0, 1)[2], 0);
-    EXPECT_EQ(picture.Pixel(0, 0)[0], 0);
-    EXPECT_EQ(picture.Pixel(0, 0)[2], 255);
+    // Rows top first, as a sprite's picture keeps them: the file's red top-left pixel comes
+    // first, and the row below it is blue.
+    const std::size_t secondRow = 3 * 4;
+    EXPECT_EQ(picture.rgba[0], 255);
+    EXPECT_EQ(picture.rgba[2], 0);
+    EXPECT_EQ(picture.rgba[secondRow], 0);
+    EXPECT_EQ(picture.rgba[secondRow + 2], 255);
+    // A sprite takes the downloaded picture as it is, without a copy.
+    EXPECT_EQ(engine::Sprite::FromPicture(avatar->Picture(), engine::Rect{{0, 0}, {3, 2}}).picture, avatar->Picture());
 
     EXPECT_EQ(huge->Picture(), nullptr);
     EXPECT_NE(huge->Error().find("16000 x 16000"), std::string::npos) << huge->Error();

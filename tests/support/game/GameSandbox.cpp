@@ -21,7 +21,8 @@ GameSandbox::GameSandbox()
     GameHost::BindStore(store.get());
     GameHost::BindSettings(&settings);
     GameHost::BindDeviceId(std::string(kDeviceId));
-    GameHost::BindClients(ServiceClients::MakeFor(driver.world(), settings));
+    GameHost::BindApplication(&application);
+    GameHost::BindClients(ServiceClients::MakeFor(driver.world(), settings, web));
     ResetGameStatics();
 }
 

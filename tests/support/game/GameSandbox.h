@@ -1,8 +1,8 @@
 #pragma once
 // A fresh game for one test (or benchmark): a world driven by a FrameDriver, a preference store
-// on a file in a temporary folder, the built-in settings, a fixed device id and the service
-// clients start-up would make from those settings (services of the world), all bound to
-// GameHost; Modules, the save store's key and every single instance set back to their static
+// on a file in a temporary folder, the built-in settings, a fixed device id, an application that
+// records its links and quit requests, a web client the world advances, and the service clients
+// start-up would make from those settings (services of the world), all bound to GameHost; Modules, the save store's key and every single instance set back to their static
 // defaults. Going away undoes all of it, so the next test starts as the process did.
 //
 // A test injects clients of its own with UseClients.
@@ -15,8 +15,10 @@
 #include "tests/support/RunKilledAfterCommit.h"
 #include "tests/support/TempFolder.h"
 
+#include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/web/WebClient.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,8 @@ public:
     engine::PreferenceStore& Store() { return *store; }
     engine::Settings& Settings() { return settings; }
     const std::filesystem::path& StoreFile() const { return storeFile; }
+    engine::Application& App() { return application; }
+    engine::WebClient& Web() { return web; }
 
     // Closes the store file and opens it again, as a new process would.
     void ReopenStore();
@@ -62,6 +66,8 @@ private:
     std::filesystem::path storeFile;
     std::unique_ptr<engine::PreferenceStore> store;
     engine::Settings settings;
+    engine::Application application{engine::Application::Facts{}};
+    engine::WebClient web;  // before the driver: the world's WebService refers to it
     FrameDriver driver;
 };
 

@@ -92,8 +92,8 @@ TEST_F(QuadPassDrawing, TexturesShowTheirTopRowAtTheTopAndScreenshotsKeepIt) {
     const auto decoded = engine::PictureDecoder::Decode(ReadFile(folder / "shot.png"), 4096, error);
     ASSERT_TRUE(decoded) << error;
     ASSERT_EQ(decoded->width, kSize);
-    // The decoder counts rows from the bottom: the file's top-left pixel is row kSize - 1.
-    const std::uint8_t* topLeft = decoded->Pixel(10, kSize - 1 - 10);
+    // The decoder counts rows from the top, as the file does.
+    const std::uint8_t* topLeft = decoded->rgba.data() + (10 * static_cast<std::size_t>(kSize) + 10) * 4;
     EXPECT_TRUE(Near({topLeft[0], topLeft[1], topLeft[2], 255}, {255, 0, 0, 255}, 2));
     EXPECT_FALSE(image.WritePng(folder / "missing" / "shot.png"));
 }

@@ -75,7 +75,7 @@ TEST_F(SdlFrontEndTest, RunsTheFramesAskedForAndWritesTheLastAsPng) {
     ASSERT_TRUE(shot) << error;
     EXPECT_EQ(shot->width, 720);
     EXPECT_EQ(shot->height, 1280);
-    const std::uint8_t* p = shot->Pixel(360, 640);
+    const std::uint8_t* p = shot->rgba.data() + (640 * 720 + 360) * 4;
     EXPECT_TRUE(Near({p[0], p[1], p[2], 255}, {255, 128, 0, 255}, 2));
 }
 
