@@ -29,6 +29,7 @@
 #include "state/ListChallengeClass.h"
 #include "state/ListItemClass.h"
 #include "state/ListMissionsClass.h"
+#include "state/LoggedStatusGame.h"
 #include "state/MilestoneDatabase.h"
 #include "state/StatusGame.h"
 #include "state/TypeItems.h"
@@ -158,7 +159,7 @@ enum class TypeItems;
     X(engine::Ref<engine::GameObject>, parentResultOnline, )                                   \
     X(engine::Ref<engine::GameObject>, panelFakeCity, )                                        \
     X(engine::Ref<engine::GameObject>, panelForestBG, )                                        \
-    X(StatusGame, statusGame, StatusGame::menu)                                                \
+    X(LoggedStatusGame, statusGame, StatusGame::menu)                                          \
     X(bool, startBonusRoad, false)                                                             \
     X(int, videoTryHero, 0)                                                                    \
     X(std::string, codeHeroUse, "001")                                                         \
