@@ -1,16 +1,14 @@
 #include "tests/support/window/WindowHarness.h"
 
+#include "tests/support/window/Xdotool.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace qv::test {
 
@@ -142,29 +140,8 @@ std::optional<UiWidget> WindowHarness::WaitForWidgetBelow(std::string_view prefi
         timeout);
 }
 
-bool WindowHarness::RunXdotool(std::vector<std::string> arguments, std::string& error) const {
-    arguments.insert(arguments.begin(), "xdotool");
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    // DISPLAY names the harness's Xvfb: XvfbServer set it in this process.
-    if (const int failed = posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ); failed != 0) {
-        error = std::string("xdotool cannot start (is the xdotool package installed?): ") + std::strerror(failed);
-        return false;
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-    error = "xdotool " + arguments[1] + " failed with status " + std::to_string(status);
-    return false;
-}
-
 bool WindowHarness::ClickAt(int x, int y, std::string& error) {
-    return RunXdotool({"mousemove", "--window", std::to_string(gameWindow), std::to_string(x), std::to_string(y),
-                       "click", "1"},
-                      error);
+    return Xdotool::Click(gameWindow, x, y, error);
 }
 
 bool WindowHarness::Click(std::string_view path, std::string& error) {
@@ -178,7 +155,7 @@ bool WindowHarness::Click(std::string_view path, std::string& error) {
 
 bool WindowHarness::PressKey(std::string_view keyName, std::string& error) {
     GiveFocusBack();
-    return RunXdotool({"key", std::string(keyName)}, error);
+    return Xdotool::Key(keyName, error);
 }
 
 void WindowHarness::TakeFocusAway() {

@@ -98,7 +98,6 @@ public:
 
 private:
     bool WriteRecordingXdgOpen(std::string& error) const;
-    bool RunXdotool(std::vector<std::string> arguments, std::string& error) const;
     std::optional<UiWidget> WaitForRects(const std::function<const UiWidget*(const UiRects&)>& pick,
                                          std::chrono::milliseconds timeout);
 

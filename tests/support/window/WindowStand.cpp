@@ -37,9 +37,14 @@ bool WindowStand::DrawFrames(int frames, double frameSeconds) {
     return true;
 }
 
+unsigned long WindowStand::WindowId() const { return display ? display->FindWindowOfProcess(getpid()) : 0; }
+
+void WindowStand::Focus() const {
+    if (const XDisplay::WindowId id = WindowId(); id != 0) display->Focus(id);
+}
+
 std::optional<engine::gl::PixelImage> WindowStand::Grab() const {
-    if (!display) return std::nullopt;
-    const XDisplay::WindowId id = display->FindWindowOfProcess(getpid());
+    const XDisplay::WindowId id = WindowId();
     if (id == 0) return std::nullopt;
     return display->Grab(id);
 }

@@ -40,6 +40,10 @@ public:
     std::optional<engine::gl::PixelImage> Grab() const;
 
     engine::gl::SdlFrontEnd& frontEnd() { return *window; }
+    // The stand's window on its X server (0 before Open), and the focus given to it, so that
+    // keys pressed through Xdotool reach it.
+    unsigned long WindowId() const;
+    void Focus() const;
 
 private:
     // Declared first so that it goes last.
