@@ -16,7 +16,7 @@
 // Waits are in order: each log wait looks only at lines after the previous match.
 
 #include "tests/support/TempFolder.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/engine/render/gl/XvfbServer.h"
 #include "tests/support/window/GameProcess.h"
 #include "tests/support/window/UiRects.h"
 #include "tests/support/window/XDisplay.h"

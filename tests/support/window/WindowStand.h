@@ -9,7 +9,7 @@
 //     stand.DrawFrames(3);
 //     const auto shot = stand.Grab();
 
-#include "tests/support/XvfbServer.h"
+#include "tests/engine/render/gl/XvfbServer.h"
 #include "tests/support/window/XDisplay.h"
 
 #include "engine/core/World.h"

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/gl/SdlFrontEnd.h"
 #include "engine/ui/FreezeOverlay.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/engine/render/gl/XvfbServer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "engine/render/gl/QuadPass.h"
 #include "engine/render/gl/TextCache.h"
 #include "engine/render/gl/Viewport.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/engine/render/gl/XvfbServer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/render/gl/SdlFrontEnd.h"
 #include "engine/web/PictureDecoder.h"
 #include "tests/engine/render/gl/GlTestWindow.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/engine/render/gl/XvfbServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>

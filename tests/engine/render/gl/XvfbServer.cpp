@@ -1,4 +1,4 @@
-#include "tests/support/XvfbServer.h"
+#include "tests/engine/render/gl/XvfbServer.h"
 
 #include <cerrno>
 #include <csignal>
