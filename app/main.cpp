@@ -7,6 +7,7 @@
 #include "engine/core/HeadlessFrontEnd.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/SdlFrontEnd.h"
+#include "engine/ui/UiRectsDump.h"
 
 #include <filesystem>
 #include <iostream>
@@ -49,8 +50,9 @@ int main(int argc, char** argv) {
     }
     const auto executable = ExecutablePath(argc > 0 ? argv[0] : nullptr);
     if (!HasTables(options, executable)) return 1;
-    engine::ApplicationRunner runner(options, [&executable](engine::World& world) {
+    engine::ApplicationRunner runner(options, [&executable, &options](engine::World& world) {
         world.paths().generatedDir = engine::ApplicationRunner::FindGeneratedDir(executable, QV_GENERATED_DIR);
+        if (options.uiRects) world.AddService<engine::UiRectsDump>(*options.uiRects);
         SetUpGame(world);
     });
     if (options.headless) {

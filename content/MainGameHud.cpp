@@ -16,6 +16,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -149,6 +150,17 @@ void BuildRunHud(Builder& b, engine::GameObject& play, PageMainGame& page) {
     page.containEffectAddPoint = &b.Ui("ContainEffectAddPoint", play);
 }
 
+// The menu's play button, below the hero. Its call is bound by name to the page's run start,
+// which comes with the screens; until then a click is logged and does nothing else.
+void BuildMenu(Builder& b, engine::GameObject& menu, PageMainGame& page) {
+    engine::GameObject& play = b.Ui("ButtonPlay", menu);
+    auto& rect = *play.GetComponent<engine::RectTransform>();
+    rect.anchoredPosition = glm::vec2(0.0f, -430.0f);
+    rect.sizeDelta = glm::vec2(340.0f, 110.0f);
+    play.AddComponent<engine::Image>();
+    play.AddComponent<engine::Button>().onClick().AddPersistentCall(&page, "ClickPlayGame");
+}
+
 void BuildTemplates(Builder& b, engine::GameObject& canvas, PageMainGame& page) {
     engine::GameObject& templates = b.Ui("Templates", canvas, false);
     for (const bool right : {false, true}) {
@@ -265,6 +277,7 @@ void MainGameHud::Build(engine::World& world, engine::GameObject& mainRoot, Page
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>();
     page.containUIMenu = &b.Ui("ContainUIMenu", canvas);
+    BuildMenu(b, *page.containUIMenu.Get(), page);
     engine::GameObject& play = b.Ui("ContainUIPlay", canvas, false);
     page.containUIPlay = &play;
     BuildRunHud(b, play, page);

@@ -22,6 +22,14 @@ void ServerSaveData::Awake() {
     changedKeys = read->keys;
 }
 
+void ServerSaveData::OnApplicationPause(bool paused) {
+    if (paused) {
+        engine::log::Info("app paused; {} changed cloud groups wait for upload", changedKeys.size());
+    } else {
+        engine::log::Info("app resumed");
+    }
+}
+
 void ServerSaveData::RegisterSaveKey(const std::string& key) {
     if (std::find(changedKeys.begin(), changedKeys.end(), key) != changedKeys.end()) return;
     changedKeys.push_back(key);

@@ -24,6 +24,9 @@ public:
 protected:
     // Reads the groups still marked from an earlier session.
     void Awake() override;
+    // The app going to the background is when the marked groups are due for upload; the upload
+    // itself is not built yet, so for now the pause and the resume are logged.
+    void OnApplicationPause(bool paused) override;
 
 private:
     std::vector<std::string> changedKeys;

@@ -13,6 +13,7 @@ namespace {
 
 void ShowMainGame() {
     if (engine::GameObject* main = Modules::containMainGame.Get()) main->SetActive(true);
+    if (const engine::GameObject* main = Modules::containMainGame.Get()) engine::log::Info("page {} opened", main->name());
 }
 
 }  // namespace

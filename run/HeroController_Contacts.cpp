@@ -12,6 +12,7 @@
 #include "state/Modules.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/Physics.h"
 
@@ -383,6 +384,7 @@ void HeroController::ShowBoxSaveMe() {
     engine::GameObject* box = Modules::mesSaveMeBox.Get();
     if (!box) return;
     box->SetActive(true);
+    engine::log::Info("dialog {} opened", box->name());
     if (auto* animator = box->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
     if (auto* message = box->GetComponent<MessageSaveMe>()) message->StartShowMessage();
 }

@@ -104,6 +104,7 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
 }
 
 void MessageListLanguage::CloseListLanguage() {
+    engine::log::Info("dialog {} closed", gameObject().name());
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetTrigger("TriClose");
     Modules::PlayAudioClipFree(Modules::audioButton, false);
 }

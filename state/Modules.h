@@ -21,6 +21,7 @@
 #include "state/BagDatabase.h"
 #include "state/GameBranch.h"
 #include "state/GameType.h"
+#include "state/LoggedStatusGame.h"
 #include "state/MilestoneDatabase.h"
 #include "state/StatusGame.h"
 

@@ -43,6 +43,7 @@ void Hide(const engine::Ref<engine::GameObject>& object) {
 
 void ShowPage(const engine::Ref<engine::GameObject>& page) {
     if (engine::GameObject* o = page.Get()) o->SetActive(true);
+    if (const engine::GameObject* o = page.Get()) engine::log::Info("page {} opened in place of the main page", o->name());
     Hide(Modules::containMainGame);
 }
 
@@ -233,6 +234,7 @@ void Modules::ShowBonusFirst() {
     SaveBonusWinFirst();
     if (engine::GameObject* box = bonusFirstBox.Get()) {
         box->SetActive(true);
+        engine::log::Info("dialog {} opened", box->name());
         if (auto* animator = box->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
     }
 }

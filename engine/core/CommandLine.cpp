@@ -48,11 +48,11 @@ std::variant<LaunchOptions, std::string> CommandLine::Parse(int argc, const char
         if (name == "--headless" || name == "--help" || name == "-h") {
             if (inlineValue) return "option " + std::string(name) + " takes no value";
             (name == "--headless" ? options.headless : options.help) = true;
-        } else if (name == "--screenshot") {
+        } else if (name == "--screenshot" || name == "--ui-rects") {
             const auto file = value("a file name");
             if (!file) return *refused;
-            if (file->empty()) return "option --screenshot needs a file name";
-            options.screenshot = std::filesystem::path(std::string(*file));
+            if (file->empty()) return "option " + std::string(name) + " needs a file name";
+            (name == "--screenshot" ? options.screenshot : options.uiRects) = std::filesystem::path(std::string(*file));
         } else if (name == "--data-dir" || name == "--assets-dir") {
             const auto dir = value("a folder");
             if (!dir) return *refused;
@@ -81,7 +81,7 @@ std::variant<LaunchOptions, std::string> CommandLine::Parse(int argc, const char
 
 std::string CommandLine::Usage() {
     return "usage: quil-vantor [--data-dir DIR] [--assets-dir DIR] [--frames N] [--screenshot FILE] [--headless]\n"
-           "                   [--seed N]\n"
+           "                   [--seed N] [--ui-rects FILE]\n"
            "  --data-dir DIR    profile, settings and log (default $XDG_DATA_HOME/quil-vantor)\n"
            "  --assets-dir DIR  the game's data (default: found beside the executable)\n"
            "  --headless        no window and no sound: N frames of 1/60 s, as fast as possible\n"
@@ -89,6 +89,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE write the window's last frame as a PNG when the game ends\n"
            "  --seed N          draw the launch's random numbers from seed N (to repeat a launch;\n"
            "                    the log's start line names the seed of every launch)\n"
+           "  --ui-rects FILE   diagnostic: keep the screen rectangle of every active interactable\n"
+           "                    widget, by object path, in FILE (JSON, rewritten when they change)\n"
            "a value that starts with '-' is written --name=value\n"
            "without --headless the game opens a window (720 x 1280), which needs a display\n";
 }

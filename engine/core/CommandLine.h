@@ -6,6 +6,7 @@
 //   --frames N          run N frames (N >= 1), then quit
 //   --screenshot FILE   in the window: write the last frame as a PNG
 //   --seed N            the world's random source starts from N (0 .. 2^64-1) instead of entropy
+//   --ui-rects FILE     diagnostic: the interactable widgets' screen rectangles kept in FILE
 //   --help              print the usage
 // Options also take the form --name=value, the only form for a value that starts with "-": a
 // separate word after an option that starts with "-" is the next option, and the first one is

@@ -21,6 +21,9 @@ struct LaunchOptions final {
     // The seed of the world's random source; none: one drawn from the system's entropy, so that
     // launches and installs differ. Given to repeat a launch's draws.
     std::optional<std::uint64_t> seed;
+    // Diagnostic: keep the screen rectangles of the active interactable widgets in this file
+    // (see engine/ui/UiRectsDump), so that a test finds a widget by its object path.
+    std::optional<std::filesystem::path> uiRects;
     bool help = false;
 };
 

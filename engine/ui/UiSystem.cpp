@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -69,6 +71,11 @@ Graphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
         return const_cast<Graphic*>(it->graphic);
     }
     return nullptr;
+}
+
+Component* UiSystem::PressTargetAt(glm::vec2 screenPoint) const {
+    const Graphic* hit = Raycast(screenPoint);
+    return FindHandler(hit ? &hit->gameObject() : nullptr, PointerHandler::kDown | PointerHandler::kClick | PointerHandler::kHold);
 }
 
 namespace {
@@ -175,7 +182,10 @@ void UiSystem::EndPress(const PointerEvent& e) {
         owner->OnPointerUp(e);
         const Graphic* hit = Raycast(e.position);
         const Component* under = FindHandler(hit ? &hit->gameObject() : nullptr, PointerHandler::kClick);
-        if (clickEligible && under == pressOwner.Get()) owner->OnPointerClick(e);
+        if (clickEligible && under == pressOwner.Get()) {
+            log::Info("ui click on {}", ObjectPath::Of(pressOwner.Get()->gameObject()));
+            owner->OnPointerClick(e);
+        }
     }
     ClearPress();
 }

@@ -10,6 +10,9 @@
 // that frame, also at time scale 0 (a pause dialog must take clicks). It lays out again in
 // OnFrameEnd, after structural changes, so the draw sees rows added during the frame.
 //
+// Every click delivered is logged at info level with the handler's object path, so a run's log
+// says which widget each click reached.
+//
 // Draw order: root canvases by sortingOrder (equal orders in tree order), each canvas's tree
 // pre-order (a parent under its children, later siblings over earlier ones). Hits go to the last
 // drawn graphic under the pointer, so a dialog's full-screen background blocks the page below it.
@@ -48,6 +51,8 @@ public:
     // canvases never walks the scene.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(const Canvas& canvas);
+    // The handler a press at this screen point would go to; null when none would take it.
+    Component* PressTargetAt(glm::vec2 screenPoint) const;
 
     // Lays out every active layout group, children before parents (see LayoutGroup).
     void ApplyLayout();

@@ -42,6 +42,8 @@ TEST(CommandLine, AcceptsTheDocumentedOptions) {
     EXPECT_EQ(std::get<LaunchOptions>(seeded).seed, 18446744073709551615ULL);
     EXPECT_EQ(std::get<LaunchOptions>(seeded).dataDir, fs::path("--odd-name"));
     EXPECT_EQ(std::get<LaunchOptions>(ParseArgs({"--seed=0"})).seed, 0u);
+    EXPECT_FALSE(std::get<LaunchOptions>(plain).uiRects);
+    EXPECT_EQ(std::get<LaunchOptions>(ParseArgs({"--ui-rects", "/tmp/rects.json"})).uiRects, fs::path("/tmp/rects.json"));
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotKnowWithAMessage) {
@@ -55,6 +57,8 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithAMessage) {
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--headless=yes", "--frames", "1"}, "takes no value"},
         {{"--screenshot"}, "--screenshot needs a file name"},
+        {{"--ui-rects="}, "--ui-rects needs a file name"},
+        {{"--ui-rects", "--headless"}, "option --ui-rects needs a file name, not the option '--headless'"},
         {{"--headless", "--frames", "1", "--screenshot", "a.png"}, "--screenshot needs the window"},
         // The next option is not the value of the one before.
         {{"--data-dir", "--headless", "--frames", "1"}, "option --data-dir needs a folder, not the option '--headless'"},
