@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,26 @@ TEST_F(LayoutFixture, EachBadEntryIsOneWarningWithFileObjectAndFieldAndKeepsItsD
         for (engine::GameObject* root : layout.roots) driver.world().Destroy(*root);
         driver.StepFrame();
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The style's sample page names every kind of style entry; it must build as the style stands.
+TEST(UiStyleSample, TheSamplePageBuildsInTheStyleWithoutAWarning) {
+    test::FrameDriver driver;
+    driver.world().paths().assetsDir = std::filesystem::path(QV_SOURCE_DIR) / "assets";
+    const UiStyle style = UiStyle::Load(driver.world().paths().assetsDir);
+    UiLayoutLoader loader(driver.world(), style);
+    engine::log::Capture log;
+    const UiLayout sample = loader.Build(UiLayoutLoader::Read(driver.world(), "ui/style_sample.json"), nullptr);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{});
+    ASSERT_NE(sample.Find("DialogSample/Header/Title"), nullptr);
+    EXPECT_EQ(sample.Find("Claim")->GetComponent<engine::Image>()->sprite.name, "ui_button_accept");
+    EXPECT_EQ(sample.Find("Title")->GetComponent<engine::Text>()->fontSize, style.FontSize("title"));
 }
 
 }  // namespace
