@@ -261,9 +261,18 @@ engine::Component& AddCanvas(UiLayoutSession& s, engine::GameObject& object, con
 
 engine::Component& AddAnimator(UiLayoutSession& s, engine::GameObject& object, const AssetJson& block) {
     CheckKeys(s, block, {"controller", "updateMode", "speed"});
-    // The controller of animation/<name>.json; an unreadable one is logged by the reader.
-    auto& animator = object.AddComponent<engine::Animator>(
-            block.Has("controller") ? s.loader().Controller(block.Get("controller", std::string())) : nullptr);
+    // The controller of animation/<name>.json; an unreadable one is logged by the reader. Only a
+    // plain name is taken, so a layout cannot reach outside the animation folder.
+    std::shared_ptr<const engine::AnimatorController> controller;
+    if (block.Has("controller")) {
+        const std::string name = block.Get("controller", std::string());
+        if (UiLayoutLoader::IsPlainName(name)) {
+            controller = s.loader().Controller(name);
+        } else {
+            s.Warn(block.At("controller"), fmt::format("is \"{}\", not a plain file name", name), "no controller");
+        }
+    }
+    auto& animator = object.AddComponent<engine::Animator>(controller);
     static constexpr std::array<std::pair<std::string_view, engine::AnimatorUpdateMode>, 2> kModes = {{
             {"scaled", engine::AnimatorUpdateMode::Scaled},
             {"unscaled", engine::AnimatorUpdateMode::Unscaled},

@@ -17,13 +17,15 @@ UiLayout UiLayoutLoader::Build(const AssetJson& layout, engine::GameObject* pare
     return session.Build(parent);
 }
 
+bool UiLayoutLoader::IsPlainName(const std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
+}
+
 std::shared_ptr<const engine::AnimatorController> UiLayoutLoader::Controller(const std::string& name) {
     if (const auto known = controllers.find(name); known != controllers.end()) return known->second;
-    // A plain file name only, so a layout cannot reach outside the animation folder.
-    const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
-    auto controller =
-            plain ? engine::AnimationLoader::ControllerFromFile(target.paths().assetsDir / "animation" / (name + ".json"))
-                  : nullptr;
+    auto controller = IsPlainName(name) ? engine::AnimationLoader::ControllerFromFile(
+                                                  target.paths().assetsDir / "animation" / (name + ".json"))
+                                        : nullptr;
     controllers.emplace(name, controller);
     return controller;
 }

@@ -60,7 +60,10 @@ public:
 
     engine::World& world() const { return target; }
     const UiStyle& style() const { return look; }
-    // The controller of assets/animation/<name>.json, read once per loader; null when unreadable.
+    // A file name with no folder part (what a layout may name under assets/).
+    static bool IsPlainName(std::string_view name);
+    // The controller of assets/animation/<name>.json, read once per loader; null when unreadable
+    // or when `name` is not a plain name.
     std::shared_ptr<const engine::AnimatorController> Controller(const std::string& name);
 
 private:

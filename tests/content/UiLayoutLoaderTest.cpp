@@ -6,6 +6,7 @@
 #include "online/PageHighScore.h"
 #include "tests/support/FrameDriver.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageTable.h"
 #include "engine/ui/Button.h"
@@ -180,6 +181,12 @@ TEST_F(LayoutFixture, EachBadEntryIsOneWarningWithFileObjectAndFieldAndKeepsItsD
              R"(ui/t.json: object "Page", Button.onClick[0].method is "Leave", which no component of "Scoreboard" has; no call is used)",
              [](const UiLayout& l, const Scoreboard&) {
                  return l.Find("Page")->GetComponent<engine::Button>()->onClick().persistentCalls().empty();
+             }},
+            {"an animator controller outside the animation folder",
+             PageWith(R"({"type": "Animator", "controller": "../tuning/hero"})"),
+             R"(ui/t.json: object "Page", Animator.controller is "../tuning/hero", not a plain file name; no controller is used)",
+             [](const UiLayout& l, const Scoreboard&) {
+                 return l.Find("Page")->GetComponent<engine::Animator>()->controller() == nullptr;
              }},
             {"an unknown template", R"({"objects": [{"name": "Page", "use": "Tile"}]})",
              R"(ui/t.json: object "Page".use names "Tile", which is no template of the file; the entry alone is used)",
