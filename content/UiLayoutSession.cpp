@@ -137,7 +137,7 @@ UiLayout UiLayoutSession::Build(engine::GameObject* parent) {
     buildTops("objects", under);
     buildTops("sceneRoots", nullptr);
     Bind();
-    // Wiring may add to the list (a call that names a later object), so it is walked by index.
+    // Walked by index: a piece of late work may queue more.
     for (std::size_t i = 0; i < late.size(); ++i) late[i]();
     late.clear();
     for (auto& [top, active] : tops) {
