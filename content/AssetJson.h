@@ -80,7 +80,18 @@ public:
     // keys sorted, not in the order the file writes them).
     std::vector<std::pair<std::string, AssetJson>> Members() const;
 
+    // The value at `path` as a view of its own (reads of "" give the value); an empty view when
+    // the path leads nowhere.
+    AssetJson At(std::string_view path) const { return AssetJson(document, Find(path), FullPath(path)); }
+
+    // The same view, its reports placed under `where` instead of its path in the file: a builder
+    // names what the view stands for (`object "PanelBonus/Icon", Image`), so a warning reads
+    // `ui/hud.json: object "PanelBonus/Icon", Image.sprite is 3, not a text; "" is used`.
+    AssetJson Relabelled(std::string place) const { return AssetJson(document, node, std::move(place)); }
+
     bool IsObject() const { return node && node->is_object(); }
+    bool IsString() const { return node && node->is_string(); }
+    bool IsList() const { return node && node->is_array(); }
     // Whether the file was read and parsed; false for every view of a missing or malformed file.
     bool IsReadable() const;
     const std::string& FileName() const;

@@ -1,7 +1,8 @@
 #pragma once
-// MainGameHud: the main scene's page roots, run HUD, dialogs and effects as the editor had them,
-// in their plain form: the objects, children, animators and components that the run and the pages
-// reach through the main page (and, once the page is created, through Modules).
+// MainGameHud: the main scene's page roots, run HUD, dialogs and effects, built from the layout
+// file ui/main_game_hud.json (see assets/README.md, "Page layouts"): the objects, children,
+// animators and components that the run and the pages reach through the main page (and, once the
+// page is created, through Modules), and the page's fields that point at them.
 //
 // Under `mainRoot` (Modules::containMainGame): the canvas "CanvasMainGame" with the menu layer,
 // the run HUD (coin, score, multiplier texts, the next-player banner, the hoverboard badge), the
@@ -15,9 +16,8 @@
 // PageHighScore, "GameOver" carries GameOverManager, "ForestOver" ForestOverManager, "Notice"
 // NoticeController.
 //
-// Everything is written into the page's fields; the worn item models come from `catalogueRoot`
-// (its "Templates" children) when given. Modules::listIconItem is filled from
-// scene/resources.json when still empty.
+// The worn item models come from `catalogueRoot` (its "Templates" children) when given.
+// Modules::listIconItem is filled from scene/resources.json when still empty.
 
 #include "engine/core/World.h"
 
@@ -27,6 +27,8 @@ class PageMainGame;
 
 class MainGameHud final {
 public:
+    static constexpr const char* kLayoutFile = "ui/main_game_hud.json";
+
     static void Build(engine::World& world, engine::GameObject& mainRoot, PageMainGame& page,
                       const engine::GameObject* catalogueRoot);
 };

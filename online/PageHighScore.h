@@ -19,7 +19,7 @@ public:
     int scoreShow = 0;
     int calls = 0;
 
-    void DeclareRefs(engine::RefVisitor& v) override { v(parentHero, heroShow); }
+    void DeclareRefs(engine::RefVisitor& v) override { ENGINE_FIELDS(v, parentHero, heroShow, scoreShow); }
 
     void CallStart();
 

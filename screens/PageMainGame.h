@@ -99,7 +99,8 @@ public:
     static float ButtonHeight(const std::string& codeItem);
 
     void DeclareFlowRefs(engine::RefVisitor& v) {
-        v(containUIMenu, containUIPlay, textUseSKis, fadeImage, panelShowBuyItems, policeCar, carPolice);
+        ENGINE_FIELDS(v, containUIMenu, containUIPlay, textUseSKis, fadeImage, panelShowBuyItems, policeCar, carPolice,
+                      pointPoliceCar);
     }
     // ---- end of menu state, run HUD and pit fade
 
@@ -162,10 +163,10 @@ public:
     static PageMainGame* FindRunPage();
 
     void DeclareSceneRefs(engine::RefVisitor& v) {
-#define QV_PAGE_SCENE_REF_VISIT(Type, name) v(name);
+#define QV_PAGE_SCENE_REF_VISIT(Type, name) v.Field(#name, name);
         QV_PAGE_MAIN_GAME_SCENE_REFS(QV_PAGE_SCENE_REF_VISIT)
 #undef QV_PAGE_SCENE_REF_VISIT
-        v(highScoreAni);
+        ENGINE_FIELDS(v, highScoreAni);
     }
     // ---- end of scene references and run start
 
@@ -176,7 +177,7 @@ public:
     // ---- end of the hero's pit entry
 
     void DeclareRefs(engine::RefVisitor& v) override {
-        v(terrainController, cameraController, createEnemyLeft);
+        ENGINE_FIELDS(v, terrainController, cameraController, createEnemyLeft, originSwipeDistX, originSwipeDistY);
         DeclareFlowRefs(v);
         DeclareSceneRefs(v);
     }

@@ -1,5 +1,7 @@
 // Rasterises every sprite of the sprite list into an RGBA PNG: an antialiased flat shape in the
-// listed colour with its glyph text centred on it, plus one index file naming them all.
+// listed colour with its glyph text centred on it, plus one index file naming them all. The UI
+// style's sprites ("styleSprites", see below) are drawn into the same folder and listed in the
+// index under "styleSprites".
 //
 //   make_sprites <sprites.json> <fonts.json> <output folder>
 //
@@ -559,6 +561,259 @@ Pixels DrawSprite(const SpriteEntry& sprite, int size, const Coverage& glyph) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The UI style's sprites: buttons, panels, tabs, badges, marks, medals, bars and wheel sectors,
+// listed under "styleSprites" with their colours and corner radii named from the style file that
+// "style" gives (a path relative to the list), so each value is written once, in the style.
+//
+// A recipe is a base shape (rounded_rect, circle, star, sector, or none) of `width` x `height`
+// pixels in `color`, with an optional `border` (colour) `borderWidth` pixels wide, an optional
+// `shine` (the upper part lighter, as a raised button) and an optional `mark` (tick, cross, arrow,
+// lock, ring) drawn over it in `markColor`.
+
+enum class BaseShape { none, roundedRect, circle, star, sector };
+enum class Mark { none, tick, cross, arrow, lock, ring };
+
+struct StyleSprite {
+    std::string name;
+    BaseShape base = BaseShape::roundedRect;
+    int width = 0;
+    int height = 0;
+    float radius = 0.f;        // pixels, rounded_rect only
+    float angle = 45.f;        // degrees, sector only
+    Colour fill;
+    std::optional<Colour> border;
+    float borderWidth = 0.f;   // pixels
+    bool shine = false;
+    Mark mark = Mark::none;
+    Colour markColour{1.f, 1.f, 1.f, 1.f};
+};
+
+// The palette and radii of the style file.
+struct StyleValues {
+    std::map<std::string, Colour> palette;
+    std::map<std::string, float> radii;
+};
+
+StyleValues LoadStyleValues(const fs::path& styleFile) {
+    const json root = ReadJsonFile(styleFile);
+    const std::string file = styleFile.string();
+    StyleValues values;
+    if (!root.contains("palette") || !root["palette"].is_object()) {
+        throw ToolError(file + ": \"palette\" must be an object of colours");
+    }
+    for (const auto& [name, text] : root["palette"].items()) {
+        const auto colour = text.is_string() ? ParseHexColour(text.get<std::string>()) : std::nullopt;
+        if (!colour) {
+            throw ToolError(file + ": palette colour \"" + name + "\" is not #RRGGBB or #RRGGBBAA");
+        }
+        values.palette[name] = *colour;
+    }
+    if (root.contains("radii") && root["radii"].is_object()) {
+        for (const auto& [name, radius] : root["radii"].items()) {
+            if (!radius.is_number()) {
+                throw ToolError(file + ": radius \"" + name + "\" must be a number of pixels");
+            }
+            values.radii[name] = radius.get<float>();
+        }
+    }
+    return values;
+}
+
+Colour PaletteColour(const StyleValues& style, const json& entry, const char* key, const std::string& where) {
+    const std::string name = RequireString(entry, key, where);
+    const auto found = style.palette.find(name);
+    if (found == style.palette.end()) {
+        throw ToolError(where + ": " + key + " \"" + name + "\" is not a colour of the style's palette");
+    }
+    return found->second;
+}
+
+template <class E>
+E ParseName(const json& entry, const char* key, const std::map<std::string, E>& names, E fallback, const std::string& where) {
+    if (!entry.contains(key)) {
+        return fallback;
+    }
+    const std::string text = RequireString(entry, key, where);
+    const auto found = names.find(text);
+    if (found == names.end()) {
+        throw ToolError(where + ": unknown " + key + " \"" + text + "\"");
+    }
+    return found->second;
+}
+
+int RequireSide(const json& entry, const char* key, const std::string& where) {
+    if (!entry.contains(key) || !entry[key].is_number_integer() || entry[key].get<int>() < 8 || entry[key].get<int>() > 1024) {
+        throw ToolError(where + ": \"" + key + "\" must be a whole number of pixels from 8 to 1024");
+    }
+    return entry[key].get<int>();
+}
+
+std::vector<StyleSprite> LoadStyleSprites(const json& root, const fs::path& listFile, std::set<std::string>& seen) {
+    std::vector<StyleSprite> sprites;
+    if (!root.contains("styleSprites")) {
+        return sprites;
+    }
+    const std::string file = listFile.string();
+    if (!root["styleSprites"].is_array() || !root.contains("style")) {
+        throw ToolError(file + ": \"styleSprites\" must be a list, with \"style\" naming the style file");
+    }
+    const StyleValues style = LoadStyleValues(listFile.parent_path() / RequireString(root, "style", file));
+    static const std::map<std::string, BaseShape> bases = {{"none", BaseShape::none}, {"rounded_rect", BaseShape::roundedRect},
+        {"circle", BaseShape::circle}, {"star", BaseShape::star}, {"sector", BaseShape::sector}};
+    static const std::map<std::string, Mark> marks = {{"none", Mark::none}, {"tick", Mark::tick}, {"cross", Mark::cross},
+        {"arrow", Mark::arrow}, {"lock", Mark::lock}, {"ring", Mark::ring}};
+    for (std::size_t i = 0; i < root["styleSprites"].size(); ++i) {
+        const json& entry = root["styleSprites"][i];
+        const std::string where = file + " style sprite " + std::to_string(i);
+        if (!entry.is_object()) {
+            throw ToolError(where + " is not an object");
+        }
+        StyleSprite sprite;
+        sprite.name = RequireString(entry, "name", where);
+        const std::string named = where + " (" + sprite.name + ")";
+        if (!IsSafeFileStem(sprite.name) || !seen.insert(sprite.name).second) {
+            throw ToolError(named + ": the name must be a plain file name, listed once");
+        }
+        sprite.base = ParseName(entry, "shape", bases, BaseShape::roundedRect, named);
+        sprite.width = RequireSide(entry, "width", named);
+        sprite.height = RequireSide(entry, "height", named);
+        if (sprite.base != BaseShape::none) {
+            sprite.fill = PaletteColour(style, entry, "color", named);
+        }
+        if (entry.contains("radius")) {
+            const json& radius = entry["radius"];
+            if (radius.is_number()) {
+                sprite.radius = radius.get<float>();
+            } else if (radius.is_string() && style.radii.count(radius.get<std::string>())) {
+                sprite.radius = style.radii.at(radius.get<std::string>());
+            } else {
+                throw ToolError(named + ": \"radius\" must be pixels or a radius of the style");
+            }
+            sprite.radius = std::clamp(sprite.radius, 0.f, 0.5f * static_cast<float>(std::min(sprite.width, sprite.height)) - 1.f);
+        }
+        if (entry.contains("angle")) {
+            if (!entry["angle"].is_number() || entry["angle"].get<float>() <= 0.f || entry["angle"].get<float>() >= 180.f) {
+                throw ToolError(named + ": \"angle\" must be degrees between 0 and 180");
+            }
+            sprite.angle = entry["angle"].get<float>();
+        }
+        if (entry.contains("border")) {
+            sprite.border = PaletteColour(style, entry, "border", named);
+            sprite.borderWidth = entry.value("borderWidth", 0.06f * static_cast<float>(std::min(sprite.width, sprite.height)));
+        }
+        sprite.shine = entry.value("shine", false);
+        sprite.mark = ParseName(entry, "mark", marks, Mark::none, named);
+        if (sprite.mark != Mark::none) {
+            sprite.markColour = PaletteColour(style, entry, "markColor", named);
+        }
+        if (sprite.base == BaseShape::none && sprite.mark == Mark::none) {
+            throw ToolError(named + ": a sprite with no shape needs a mark");
+        }
+        sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
+float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.f, 1.f);
+    return glm::length(p - (a + ab * t));
+}
+
+// Distance in pixels from the base shape's outline (negative inside); `p` relative to the centre.
+float BaseDistance(const StyleSprite& sprite, glm::vec2 p) {
+    const glm::vec2 half(0.5f * static_cast<float>(sprite.width) - 1.f, 0.5f * static_cast<float>(sprite.height) - 1.f);
+    const float side = std::min(half.x, half.y);
+    switch (sprite.base) {
+        case BaseShape::none: return 1e9f;
+        case BaseShape::roundedRect: {
+            const glm::vec2 q = glm::abs(p) - (half - glm::vec2(sprite.radius));
+            return glm::length(glm::max(q, glm::vec2(0.f))) + std::min(std::max(q.x, q.y), 0.f) - sprite.radius;
+        }
+        case BaseShape::circle: return glm::length(p) - side;
+        case BaseShape::star: {
+            static const std::vector<glm::vec2> star = StarPolygon();
+            return PolygonDistance(p / side, star) * side;
+        }
+        case BaseShape::sector: {
+            // A slice of a wheel: its point at the bottom middle, its arc along the top.
+            const float halfAngle = sprite.angle * 0.5f * 3.14159265f / 180.f;
+            const glm::vec2 c(std::sin(halfAngle), std::cos(halfAngle));
+            glm::vec2 v(std::abs(p.x), half.y - p.y);  // y up from the point
+            const float radius = 2.f * half.y;
+            const float l = glm::length(v) - radius;
+            const float m = glm::length(v - c * std::clamp(glm::dot(v, c), 0.f, radius));
+            return std::max(l, m * (c.y * v.x - c.x * v.y > 0.f ? 1.f : -1.f));
+        }
+    }
+    return 1e9f;
+}
+
+// Distance in pixels from the mark's outline; marks are drawn in a square of the smaller side.
+float MarkDistance(const StyleSprite& sprite, glm::vec2 p) {
+    const float side = 0.5f * static_cast<float>(std::min(sprite.width, sprite.height)) - 1.f;
+    const glm::vec2 u = p / side;  // -1..1 across the square, y down
+    float d = 1e9f;
+    switch (sprite.mark) {
+        case Mark::none: return 1e9f;
+        case Mark::tick:
+            d = std::min(SegmentDistance(u, {-0.48f, 0.02f}, {-0.14f, 0.36f}), SegmentDistance(u, {-0.14f, 0.36f}, {0.5f, -0.34f})) - 0.12f;
+            break;
+        case Mark::cross:
+            d = std::min(SegmentDistance(u, {-0.4f, -0.4f}, {0.4f, 0.4f}), SegmentDistance(u, {-0.4f, 0.4f}, {0.4f, -0.4f})) - 0.11f;
+            break;
+        case Mark::arrow: {
+            static const std::vector<glm::vec2> arrow = {{-0.6f, -0.16f}, {0.08f, -0.16f}, {0.08f, -0.5f}, {0.66f, 0.f},
+                                                         {0.08f, 0.5f}, {0.08f, 0.16f}, {-0.6f, 0.16f}};
+            d = PolygonDistance(u, arrow);
+            break;
+        }
+        case Mark::lock: {
+            const glm::vec2 q = glm::abs(u - glm::vec2(0.f, 0.24f)) - glm::vec2(0.42f, 0.28f);
+            const float body = glm::length(glm::max(q, glm::vec2(0.f))) + std::min(std::max(q.x, q.y), 0.f) - 0.1f;
+            const float shackle = std::max(std::abs(glm::length(u - glm::vec2(0.f, -0.16f)) - 0.3f) - 0.09f, u.y + 0.16f - 0.12f);
+            const float keyhole = glm::length(u - glm::vec2(0.f, 0.22f)) - 0.09f;
+            d = std::max(std::min(body, shackle), -keyhole);
+            break;
+        }
+        case Mark::ring: d = std::abs(glm::length(u) - 0.62f) - 0.06f; break;
+    }
+    return d * side;
+}
+
+Pixels DrawStyleSprite(const StyleSprite& sprite) {
+    const int w = sprite.width, h = sprite.height;
+    const Colour rim = sprite.border.value_or(sprite.fill);
+    Pixels pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f - 0.5f * static_cast<float>(w),
+                              static_cast<float>(y) + 0.5f - 0.5f * static_cast<float>(h));
+            const float distance = BaseDistance(sprite, p);
+            const float baseCover = std::clamp(0.5f - distance, 0.f, 1.f) * sprite.fill.a;
+            const float fillShare = sprite.border ? std::clamp(0.5f - (distance + sprite.borderWidth), 0.f, 1.f) : 1.f;
+            glm::vec3 baseRgb = glm::mix(glm::vec3(rim.r, rim.g, rim.b), glm::vec3(sprite.fill.r, sprite.fill.g, sprite.fill.b), fillShare);
+            if (sprite.shine && static_cast<float>(y) < 0.45f * static_cast<float>(h)) {
+                baseRgb = glm::mix(baseRgb, glm::vec3(1.f), 0.18f * fillShare);
+            }
+            const float markCover = std::clamp(0.5f - MarkDistance(sprite, p), 0.f, 1.f) * sprite.markColour.a;
+            const float alpha = markCover + baseCover * (1.f - markCover);
+            glm::vec3 rgb(0.f);
+            if (alpha > 0.f) {
+                const glm::vec3 ink(sprite.markColour.r, sprite.markColour.g, sprite.markColour.b);
+                rgb = (ink * markCover + baseRgb * baseCover * (1.f - markCover)) / alpha;
+            }
+            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+            pixels[at + 0] = ToByte(rgb.r);
+            pixels[at + 1] = ToByte(rgb.g);
+            pixels[at + 2] = ToByte(rgb.b);
+            pixels[at + 3] = ToByte(alpha);
+        }
+    }
+    return pixels;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Output
 
 int Run(const fs::path& listFile, const fs::path& fontsFile, const fs::path& outFolder) {
@@ -588,9 +843,26 @@ int Run(const fs::path& listFile, const fs::path& fontsFile, const fs::path& out
         files.insert(file);
         index["sprites"].push_back({{"name", sprite.name}, {"file", file}, {"width", list.size}, {"height", list.size}});
     }
+    std::set<std::string> names;
+    for (const SpriteEntry& sprite : list.sprites) {
+        names.insert(sprite.name);
+    }
+    const std::vector<StyleSprite> styleSprites = LoadStyleSprites(ReadJsonFile(listFile), listFile, names);
+    index["styleSprites"] = json::array();
+    for (const StyleSprite& sprite : styleSprites) {
+        const Pixels pixels = DrawStyleSprite(sprite);
+        const std::string file = sprite.name + ".png";
+        const fs::path path = outFolder / file;
+        if (stbi_write_png(path.string().c_str(), sprite.width, sprite.height, 4, pixels.data(), sprite.width * 4) == 0) {
+            throw ToolError("cannot write " + path.string());
+        }
+        files.insert(file);
+        index["styleSprites"].push_back({{"name", sprite.name}, {"file", file}, {"width", sprite.width}, {"height", sprite.height}});
+    }
     RemoveUnlisted(outFolder, ".png", files);
     WriteTextFile(indexFile, index.dump(2) + "\n");
-    engine::log::Info("make_sprites: {} sprites of {} px in {}{}", list.sprites.size(), list.size, outFolder.string(),
+    engine::log::Info("make_sprites: {} sprites of {} px and {} style sprites in {}{}", list.sprites.size(), list.size,
+                      styleSprites.size(), outFolder.string(),
                       withoutGlyph > 0 ? " (" + std::to_string(withoutGlyph) + " without glyph)" : std::string());
     return 0;
 }
