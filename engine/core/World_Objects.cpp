@@ -63,6 +63,7 @@ Component& World::Register(GameObject& owner, std::unique_ptr<Component> compone
     c.id = nextInstanceId++;
     c.addedOrder = nextAddedOrder++;
     owner.componentList.push_back(std::move(component));
+    if (auto* link = dynamic_cast<TransformLink*>(&c)) owner.transformPart.link = link;
     const int order = c.ExecutionOrder();
     const auto at = std::upper_bound(updateOrder.begin(), updateOrder.end(), order,
                                      [](int o, const Component* other) { return o < other->ExecutionOrder(); });
@@ -105,7 +106,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
         deferredHooks.emplace_back(copy);
         copy.objectName = original.name() + "(Clone)";
         if (!parent) {
-            copy.transformPart.localPos = original.transform().position();
+            copy.transformPart.SetLocalPosition(original.transform().position());
             copy.transformPart.localRot = original.transform().rotation();
         }
         RemapVisitor remap(map);
@@ -356,6 +357,7 @@ void World::DestroyComponentNow(Component& c) {
     }
     if (c.awoken) c.OnDestroy();
     ForgetComponents({&c});
+    if (c.owner->transformPart.link == dynamic_cast<TransformLink*>(&c)) c.owner->transformPart.link = nullptr;
     auto& list = c.owner->componentList;
     std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
