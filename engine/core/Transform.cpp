@@ -81,6 +81,17 @@ std::optional<glm::mat4> Transform::OwnWorldFrame() const {
     return link ? link->LinkedWorldFrame() : std::nullopt;
 }
 
+void Transform::BindLink(TransformLink& component, bool added) {
+    if (added && (localPos.x != 0.0f || localPos.y != 0.0f)) component.SetLinkedLocalPosition(glm::vec2(localPos));
+    link = &component;
+}
+
+void Transform::ReleaseLink(const TransformLink& component) {
+    if (link != &component) return;
+    localPos = LocalPositionNow();
+    link = nullptr;
+}
+
 glm::vec3 Transform::localPosition() const { return LocalPositionNow(); }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {

@@ -107,6 +107,12 @@ private:
     // The matrix of an object that stands for a world frame of its own (a root canvas).
     std::optional<glm::mat4> OwnWorldFrame() const;
 
+    // A rectangle added to an object placed by its Transform (`added`) takes over that place; a
+    // copied one (Instantiate) already holds its original's.
+    void BindLink(TransformLink& component, bool added);
+    // The object stays where the rectangle had it.
+    void ReleaseLink(const TransformLink& component);
+
     // Tells the world that a pose changed (World::transformRevision), so caches of world poses
     // (physics shapes) know to refresh.
     void Moved() const;

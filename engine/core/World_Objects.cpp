@@ -63,7 +63,7 @@ Component& World::Register(GameObject& owner, std::unique_ptr<Component> compone
     c.id = nextInstanceId++;
     c.addedOrder = nextAddedOrder++;
     owner.componentList.push_back(std::move(component));
-    if (auto* link = dynamic_cast<TransformLink*>(&c)) owner.transformPart.link = link;
+    if (auto* link = dynamic_cast<TransformLink*>(&c)) owner.transformPart.BindLink(*link, runHooks);
     const int order = c.ExecutionOrder();
     const auto at = std::upper_bound(updateOrder.begin(), updateOrder.end(), order,
                                      [](int o, const Component* other) { return o < other->ExecutionOrder(); });
@@ -357,7 +357,7 @@ void World::DestroyComponentNow(Component& c) {
     }
     if (c.awoken) c.OnDestroy();
     ForgetComponents({&c});
-    if (c.owner->transformPart.link == dynamic_cast<TransformLink*>(&c)) c.owner->transformPart.link = nullptr;
+    if (auto* link = dynamic_cast<TransformLink*>(&c)) c.owner->transformPart.ReleaseLink(*link);
     auto& list = c.owner->componentList;
     std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }

@@ -91,6 +91,19 @@ TEST_F(UiFixture, ObjectsPlacedByLocalPositionDrawAtThoseSpots) {
     EXPECT_NE(items[0].screenRect, items[2].screenRect);
 }
 
+// An object placed by its Transform before it became a UI object stays there; one that stops being
+// a UI object stays where its rectangle was.
+TEST_F(UiFixture, AddingOrRemovingTheRectangleKeepsThePlace) {
+    GameObject& badge = world().CreateObject("Badge", &canvas->transform());
+    badge.transform().SetLocalPosition({120, -40, 0});
+    auto& rect = badge.AddComponent<RectTransform>();
+    ExpectNear(PivotInCanvas(rect), {480, 600});
+    rect.anchoredPosition = {10, 20};
+    world().Destroy(rect);
+    driver.StepFrame();
+    ExpectNear(badge.transform().localPosition(), {10, 20, 0});
+}
+
 // With the canvas bound to a camera, a UI object's world position is its pivot on the canvas plane,
 // and writing a world position (SetPosition, Instantiate at a point, re-parenting) puts it there.
 TEST_F(UiFixture, WorldPositionIsThePivotOnTheCanvasPlane) {
