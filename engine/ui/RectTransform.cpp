@@ -114,13 +114,12 @@ Rect RectTransform::screenRect() const {
     return {r.min * scale, r.size * scale};
 }
 
-Rect RectTransform::UnturnedScreenRect() const {
-    const Rect r = ComputeFrame().unturnedCanvasRect();
+RectTransform::ScreenPlacement RectTransform::ComputeScreenPlacement() const {
+    const Frame f = ComputeFrame();
+    const Rect r = f.unturnedCanvasRect();
     const float scale = ScaleFactorOf(rootCanvas());
-    return {r.min * scale, r.size * scale};
+    return {{r.min * scale, r.size * scale}, f.turn, f.pivotInCanvas * scale};
 }
-
-glm::vec2 RectTransform::ScreenPivot() const { return ComputeFrame().pivotInCanvas * ScaleFactorOf(rootCanvas()); }
 
 void RectTransform::SetSize(glm::vec2 size) {
     sizeDelta = size - (anchorMax - anchorMin) * ParentFrame().size;

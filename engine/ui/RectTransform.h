@@ -67,11 +67,15 @@ public:
     Rect canvasRect() const { return ComputeFrame().canvasRect(); }
     // Pixels on the screen, y up: the upright bounds of the rectangle (masks clip to it).
     Rect screenRect() const;
-    // The rectangle in screen pixels before its turn, and the turn about its pivot: what the
-    // renderer draws.
-    Rect UnturnedScreenRect() const;
+    // What the renderer draws: the rectangle in screen pixels before its turn, and the turn
+    // (radians, counter-clockwise) about the pivot's screen point.
+    struct ScreenPlacement {
+        Rect unturned;
+        float turn = 0.0f;
+        glm::vec2 pivot{0.0f};
+    };
+    ScreenPlacement ComputeScreenPlacement() const;
     float screenTurn() const { return ComputeFrame().turn; }
-    glm::vec2 ScreenPivot() const;
     // The root canvas above (or on) this object; null outside any canvas.
     Canvas* rootCanvas() const;
 

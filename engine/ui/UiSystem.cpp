@@ -31,8 +31,9 @@ std::vector<UiSystem::DrawItem> UiSystem::DrawList() const {
             if (!g->enabled()) continue;
             const RectTransform* r = g->rectTransform();
             if (!r) continue;
-            items.push_back({g, r->UnturnedScreenRect(), r->screenTurn(), r->ScreenPivot(), g->ScreenClipRect(),
-                             canvas->sortingOrder, CanvasGroup::AlphaAt(g->gameObject())});
+            const RectTransform::ScreenPlacement placed = r->ComputeScreenPlacement();
+            items.push_back({g, placed.unturned, placed.turn, placed.pivot, g->ScreenClipRect(), canvas->sortingOrder,
+                             CanvasGroup::AlphaAt(g->gameObject())});
         }
     }
     return items;
