@@ -13,6 +13,9 @@ class AlphaTarget {
 public:
     // 0 fully transparent, 1 opaque. Keys may overshoot; the target clamps if it needs to.
     virtual void SetAlpha(float alpha) = 0;
+    // Where an object has several targets, alpha keys go to the one of highest priority (a canvas
+    // group, which fades the whole subtree, over the graphic beside it).
+    virtual int AlphaPriority() const { return 0; }
 
 protected:
     AlphaTarget() = default;

@@ -1,6 +1,9 @@
 #include "engine/animation/AnimationClip.h"
 
 #include "engine/animation/AlphaTarget.h"
+#include "engine/animation/ColourTarget.h"
+#include "engine/animation/FillTarget.h"
+#include "engine/animation/SpriteTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -47,6 +50,25 @@ void AnimationClip::AddAlphaKeys(std::string path, std::vector<Key<float>> keys)
     tracks.push_back({std::move(path), Track::Property::Alpha, {}, {}, KeyTrack<float>(std::move(keys))});
 }
 
+void AnimationClip::AddColourKeys(std::string path, std::vector<Key<glm::vec4>> keys) {
+    if (keys.empty()) return;
+    Track track{std::move(path), Track::Property::Colour, {}, {}, {}};
+    track.colours = KeyTrack<glm::vec4>(std::move(keys));
+    tracks.push_back(std::move(track));
+}
+
+void AnimationClip::AddFillAmountKeys(std::string path, std::vector<Key<float>> keys) {
+    if (keys.empty()) return;
+    tracks.push_back({std::move(path), Track::Property::FillAmount, {}, {}, KeyTrack<float>(std::move(keys))});
+}
+
+void AnimationClip::AddSpriteKeys(std::string path, std::vector<Key<std::string>> keys) {
+    if (keys.empty()) return;
+    Track track{std::move(path), Track::Property::Sprite, {}, {}, {}};
+    track.names = KeyTrack<std::string>(std::move(keys));
+    tracks.push_back(std::move(track));
+}
+
 float AnimationClip::LocalTime(double played, WrapMode wrap) const {
     if (clipLength <= 0.0f) return 0.0f;
     if (wrap == WrapMode::Loop) return static_cast<float>(std::fmod(std::max(played, 0.0), static_cast<double>(clipLength)));
@@ -80,15 +102,40 @@ void AnimationClip::ApplyTrack(const Track& track, GameObject& object, float tim
         case Track::Property::Position: t.SetLocalPosition(track.vectors.Sample(time)); break;
         case Track::Property::Rotation: t.SetLocalEulerAngles(track.vectors.Sample(time)); break;
         case Track::Property::Scale: t.SetLocalScale(track.vectors.Sample(time)); break;
-        case Track::Property::Alpha: {
-            if (AlphaTarget* target = object.GetComponent<AlphaTarget>()) {
-                target->SetAlpha(track.numbers.Sample(time));
-            } else {
-                log::WarnOnce("clip '" + clipName + "' keys alpha on '" + object.name() + "', which has no alpha target");
-            }
+        case Track::Property::Alpha: ApplyAlpha(track, object, time); break;
+        case Track::Property::Colour:
+            if (auto* target = TargetOn<ColourTarget>(object, "colour")) target->SetKeyedColour(track.colours.Sample(time));
             break;
-        }
+        case Track::Property::FillAmount:
+            if (auto* target = TargetOn<FillTarget>(object, "fill amount")) target->SetKeyedFillAmount(track.numbers.Sample(time));
+            break;
+        case Track::Property::Sprite:
+            if (auto* target = TargetOn<SpriteTarget>(object, "sprite")) target->SetKeyedSprite(track.names.Sample(time));
+            break;
     }
+}
+
+template <class T>
+T* AnimationClip::TargetOn(GameObject& object, const char* what) const {
+    T* target = object.GetComponent<T>();
+    if (!target) {
+        log::WarnOnce("clip '" + clipName + "' keys " + what + " on '" + object.name() + "', which has no " + what +
+                      " target");
+    }
+    return target;
+}
+
+void AnimationClip::ApplyAlpha(const Track& track, GameObject& object, float time) const {
+    // A canvas group beside a graphic fades the group, not the graphic alone.
+    AlphaTarget* best = nullptr;
+    for (AlphaTarget* target : object.GetComponents<AlphaTarget>()) {
+        if (!best || target->AlphaPriority() > best->AlphaPriority()) best = target;
+    }
+    if (!best) {
+        log::WarnOnce("clip '" + clipName + "' keys alpha on '" + object.name() + "', which has no alpha target");
+        return;
+    }
+    best->SetAlpha(track.numbers.Sample(time));
 }
 
 std::vector<const AnimationEvent*> AnimationClip::EventsCrossed(double from, double to, bool includeFrom,

@@ -5,8 +5,9 @@
 //
 // Keys act on the animated object (path "") or on a descendant named by a Transform::Find path
 // ("Box/Icon"): its active flag, local position, local rotation (Euler angles in degrees,
-// interpolated per axis as written), local scale, and alpha (through an AlphaTarget on it). A clip
-// only writes the values it has keys for.
+// interpolated per axis as written), local scale, alpha (through an AlphaTarget on it), colour
+// (ColourTarget), fill amount (FillTarget) and sprite by name (SpriteTarget). A clip only writes
+// the values it has keys for. On a UI object position and rotation move and turn its rectangle.
 //
 // Events call a method by its text name on every component of the animated object (through the
 // message tables), with no argument or one int or text argument.
@@ -15,6 +16,7 @@
 #include "engine/core/MessageArg.h"
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <string>
 #include <vector>
@@ -48,6 +50,9 @@ public:
     void AddRotationKeys(std::string path, std::vector<Key<glm::vec3>> keys);
     void AddScaleKeys(std::string path, std::vector<Key<glm::vec3>> keys);
     void AddAlphaKeys(std::string path, std::vector<Key<float>> keys);
+    void AddColourKeys(std::string path, std::vector<Key<glm::vec4>> keys);
+    void AddFillAmountKeys(std::string path, std::vector<Key<float>> keys);
+    void AddSpriteKeys(std::string path, std::vector<Key<std::string>> keys);
 
     // The time within the clip after `played` seconds of play: wrapped for a loop, held at the
     // end for a clip played once. `wrap` is the wrap mode the player uses (it may differ from the
@@ -55,9 +60,9 @@ public:
     float LocalTime(double played, WrapMode wrap) const;
 
     // Write the keyed values at clip time `time` to `root` and the objects below it: first the
-    // positions, rotations, scales and alphas, then (after the players have fired the events, so
+    // positions, rotations, scales, alphas, colours, fills and sprites, then (after the players have fired the events, so
     // that a closing clip's last event still reaches its object) the active flags. A missing path
-    // or alpha target is logged once per clip and skipped.
+    // or target is logged once per clip and skipped.
     void ApplyValueKeys(GameObject& root, float time) const;
     void ApplyActiveKeys(GameObject& root, float time) const;
 
@@ -68,16 +73,21 @@ public:
 
 private:
     struct Track final {
-        enum class Property { Active, Position, Rotation, Scale, Alpha };
+        enum class Property { Active, Position, Rotation, Scale, Alpha, Colour, FillAmount, Sprite };
         std::string path;
         Property property = Property::Position;
         KeyTrack<bool> flags;
         KeyTrack<glm::vec3> vectors;
         KeyTrack<float> numbers;
+        KeyTrack<glm::vec4> colours{};
+        KeyTrack<std::string> names{};
     };
 
     void ApplyTracks(GameObject& root, float time, bool activeFlags) const;
     void ApplyTrack(const Track& track, GameObject& object, float time) const;
+    void ApplyAlpha(const Track& track, GameObject& object, float time) const;
+    // The target of type T on `object`, or null with a warning naming `what`.
+    template <class T> T* TargetOn(GameObject& object, const char* what) const;
 
     std::string clipName;
     float clipLength = 0.0f;

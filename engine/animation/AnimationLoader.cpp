@@ -35,6 +35,12 @@ glm::vec3 Vector(const json& j) {
     return {Number(j[0], "a vector part"), Number(j[1], "a vector part"), Number(j[2], "a vector part")};
 }
 
+glm::vec4 Colour(const json& j) {
+    if (!j.is_array() || j.size() != 4) throw BadEntry{"a colour key is not four numbers"};
+    return {Number(j[0], "a colour part"), Number(j[1], "a colour part"), Number(j[2], "a colour part"),
+            Number(j[3], "a colour part")};
+}
+
 template <class T, class Read>
 std::vector<Key<T>> Keys(const json& keys, Read read) {
     if (!keys.is_array()) throw BadEntry{"\"keys\" is not a list"};
@@ -64,6 +70,15 @@ void ReadTrack(AnimationClip& clip, const json& track) {
         clip.AddScaleKeys(std::move(path), Keys<glm::vec3>(keys, Vector));
     } else if (property == "alpha") {
         clip.AddAlphaKeys(std::move(path), Keys<float>(keys, [](const json& v) { return Number(v, "an alpha key"); }));
+    } else if (property == "color") {
+        clip.AddColourKeys(std::move(path), Keys<glm::vec4>(keys, Colour));
+    } else if (property == "fillAmount") {
+        clip.AddFillAmountKeys(std::move(path), Keys<float>(keys, [](const json& v) { return Number(v, "a fill key"); }));
+    } else if (property == "sprite") {
+        clip.AddSpriteKeys(std::move(path), Keys<std::string>(keys, [](const json& v) {
+                               if (!v.is_string()) throw BadEntry{"a sprite key is not a sprite name"};
+                               return v.get<std::string>();
+                           }));
     } else {
         throw BadEntry{"unknown property '" + property + "'"};
     }

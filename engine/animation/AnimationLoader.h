@@ -8,7 +8,8 @@
 //     "tracks": [ { "path": "", "property": "active", "keys": [[0, true], [0.25, false]] },
 //                 { "path": "Box", "property": "scale", "keys": [[0, [1, 1, 1]], [0.25, [0, 0, 0]]] } ] }
 // Properties: "active" (bools), "position", "rotation" (Euler degrees), "scale" (three numbers),
-// "alpha" (numbers). "path" is optional ("" is the animated object itself).
+// "alpha" and "fillAmount" (numbers), "color" (four numbers, RGBA 0..1), "sprite" (sprite names,
+// each held until the next key). "path" is optional ("" is the animated object itself).
 //
 // A file of clips: { "clips": [ clip, ... ] }.
 // A controller:

@@ -1,12 +1,13 @@
 #pragma once
-// A list of keys of one animated value, sampled at a clip time. Numbers and vectors are
-// interpolated linearly between neighbouring keys; flags hold the value of the last key at or
-// before the time. Before the first key the first value holds, after the last key the last.
+// A list of keys of one animated value, sampled at a clip time. Numbers, vectors and colours are
+// interpolated linearly between neighbouring keys; flags and names (sprites) hold the value of the
+// last key at or before the time. Before the first key the first value holds, after the last key the last.
 
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -37,7 +38,7 @@ public:
         if (after == keys.begin()) return keys.front().value;
         if (after == keys.end()) return keys.back().value;
         const Key<T>& before = *(after - 1);
-        if constexpr (std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
             return before.value;
         } else {
             const float span = after->time - before.time;

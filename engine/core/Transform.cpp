@@ -73,8 +73,30 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::Moved() const { owner.world().NoteTransformChanged(); }
 
+glm::vec3 Transform::LocalPositionNow() const {
+    return link ? glm::vec3(link->LinkedLocalPosition(), localPos.z) : localPos;
+}
+
+std::optional<glm::mat4> Transform::OwnWorldFrame() const {
+    return link ? link->LinkedWorldFrame() : std::nullopt;
+}
+
+void Transform::BindLink(TransformLink& component, bool added) {
+    if (added && (localPos.x != 0.0f || localPos.y != 0.0f)) component.SetLinkedLocalPosition(glm::vec2(localPos));
+    link = &component;
+}
+
+void Transform::ReleaseLink(const TransformLink& component) {
+    if (link != &component) return;
+    localPos = LocalPositionNow();
+    link = nullptr;
+}
+
+glm::vec3 Transform::localPosition() const { return LocalPositionNow(); }
+
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPos = p;
+    if (link) link->SetLinkedLocalPosition(glm::vec2(p));
     Moved();
 }
 
@@ -95,16 +117,33 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     Moved();
 }
 
+namespace {
+glm::vec3 ColumnLengths(const glm::mat4& m) {
+    return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
+}
+
+glm::quat RotationOf(const glm::mat4& m) {
+    const glm::vec3 lengths = ColumnLengths(m);
+    glm::mat3 axes(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        if (lengths[i] > 0.0f) axes[i] = glm::vec3(m[i]) / lengths[i];
+    }
+    return glm::normalize(glm::quat_cast(axes));
+}
+}  // namespace
+
 glm::vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+    if (const auto frame = OwnWorldFrame()) return glm::vec3((*frame)[3]);
+    const glm::vec3 local = LocalPositionNow();
+    return parentTransform ? parentTransform->TransformPoint(local) : local;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
-    Moved();
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const {
+    if (const auto frame = OwnWorldFrame()) return RotationOf(*frame);
     return parentTransform ? glm::normalize(parentTransform->rotation() * localRot) : localRot;
 }
 
@@ -118,6 +157,7 @@ glm::vec3 Transform::eulerAngles() const { return rotation::EulerAngles(rotation
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(rotation::Euler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
+    if (const auto frame = OwnWorldFrame()) return ColumnLengths(*frame);
     return parentTransform ? parentTransform->lossyScale() * localScl : localScl;
 }
 
@@ -131,22 +171,25 @@ glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+    if (const auto frame = OwnWorldFrame()) return *frame;
     const glm::mat4 local =
-        glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1.0f), localScl);
+        glm::translate(glm::mat4(1.0f), LocalPositionNow()) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1.0f), localScl);
     return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    const glm::vec3 inParent = localPos + localRot * (localScl * local);
+    if (const auto frame = OwnWorldFrame()) return glm::vec3(*frame * glm::vec4(local, 1.0f));
+    const glm::vec3 inParent = LocalPositionNow() + localRot * (localScl * local);
     return parentTransform ? parentTransform->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    if (const auto frame = OwnWorldFrame()) return glm::vec3(glm::inverse(*frame) * glm::vec4(world, 1.0f));
     const glm::vec3 inParent = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
     // A zero scale axis cannot be undone; it maps to 0 rather than to infinity.
-    const glm::vec3 unrotated = glm::inverse(localRot) * (inParent - localPos);
+    const glm::vec3 unrotated = glm::inverse(localRot) * (inParent - LocalPositionNow());
     return {localScl.x != 0 ? unrotated.x / localScl.x : 0.0f, localScl.y != 0 ? unrotated.y / localScl.y : 0.0f,
             localScl.z != 0 ? unrotated.z / localScl.z : 0.0f};
 }
@@ -158,11 +201,13 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
 }
 
 glm::vec3 Transform::TransformVector(const glm::vec3& local) const {
+    if (const auto frame = OwnWorldFrame()) return glm::mat3(*frame) * local;
     const glm::vec3 inParent = localRot * (localScl * local);
     return parentTransform ? parentTransform->TransformVector(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& world) const {
+    if (const auto frame = OwnWorldFrame()) return glm::inverse(glm::mat3(*frame)) * world;
     const glm::vec3 inParent = parentTransform ? parentTransform->InverseTransformVector(world) : world;
     const glm::vec3 unrotated = glm::inverse(localRot) * inParent;
     return {localScl.x != 0 ? unrotated.x / localScl.x : 0.0f, localScl.y != 0 ? unrotated.y / localScl.y : 0.0f,

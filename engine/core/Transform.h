@@ -4,14 +4,20 @@
 // cache to go stale). Units are world units; angles are degrees (see Rotation.h for the Euler
 // order). Scale is per axis; a rotated parent with uneven scale skews, and lossyScale then reads
 // the per-axis product, as a designer expects.
+//
+// A UI object's Transform is its rectangle's (see TransformLink): its local x and y are read from
+// and written to the RectTransform, and a root canvas is placed in the world by its camera, so the
+// world position of a UI object is where its rectangle shows, on the canvas plane.
 
 #include "engine/core/Object.h"
 #include "engine/core/Rotation.h"
+#include "engine/core/TransformLink.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +54,7 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     // --- local values
-    const glm::vec3& localPosition() const { return localPos; }
+    glm::vec3 localPosition() const;
     void SetLocalPosition(const glm::vec3& p);
     const glm::quat& localRotation() const { return localRot; }
     void SetLocalRotation(const glm::quat& q);
@@ -96,6 +102,17 @@ private:
     friend class World;
     friend class GameObject;
 
+    // The local position as it stands now (a linked rectangle's x and y).
+    glm::vec3 LocalPositionNow() const;
+    // The matrix of an object that stands for a world frame of its own (a root canvas).
+    std::optional<glm::mat4> OwnWorldFrame() const;
+
+    // A rectangle added to an object placed by its Transform (`added`) takes over that place; a
+    // copied one (Instantiate) already holds its original's.
+    void BindLink(TransformLink& component, bool added);
+    // The object stays where the rectangle had it.
+    void ReleaseLink(const TransformLink& component);
+
     // Tells the world that a pose changed (World::transformRevision), so caches of world poses
     // (physics shapes) know to refresh.
     void Moved() const;
@@ -106,6 +123,8 @@ private:
     glm::vec3 localPos{0.0f};
     glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScl{1.0f};
+    // The component that owns the x and y of the local position; bound and released by the world.
+    TransformLink* link = nullptr;
 };
 
 }  // namespace engine

@@ -66,6 +66,7 @@ Component& World::Register(GameObject& owner, std::unique_ptr<Component> compone
     const auto absent = absentHooks.find(std::type_index(typeid(c)));
     c.hooks = absent == absentHooks.end() ? kAllPhaseBits : static_cast<std::uint8_t>(kAllPhaseBits & ~absent->second);
     owner.componentList.push_back(std::move(component));
+    if (auto* link = dynamic_cast<TransformLink*>(&c)) owner.transformPart.BindLink(*link, runHooks);
     if (runHooks) HooksDue(c);
     return c;
 }
@@ -104,7 +105,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
         deferredHooks.emplace_back(copy);
         copy.objectName = original.name() + "(Clone)";
         if (!parent) {
-            copy.transformPart.localPos = original.transform().position();
+            copy.transformPart.SetLocalPosition(original.transform().position());
             copy.transformPart.localRot = original.transform().rotation();
         }
         RemapVisitor remap(map);
@@ -378,6 +379,7 @@ void World::DestroyComponentNow(Component& c) {
     }
     if (c.awoken) c.OnDestroy();
     ForgetComponents({&c});
+    if (auto* link = dynamic_cast<TransformLink*>(&c)) c.owner->transformPart.ReleaseLink(*link);
     auto& list = c.owner->componentList;
     std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }

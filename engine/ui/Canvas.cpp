@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UiSystem.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,21 @@ glm::vec2 Canvas::WorldToCanvasPoint(const glm::vec3& world) const {
 glm::vec3 Canvas::CanvasToWorldPoint(glm::vec2 canvasPoint) const {
     const glm::vec2 screen = CanvasToScreenPoint(canvasPoint);
     return camera ? ScreenToWorldPoint({screen, planeDistance}) : glm::vec3(screen, 0.0f);
+}
+
+glm::mat4 Canvas::WorldFrame(glm::vec2 originCanvasPoint) const {
+    // The canvas plane's map from canvas points to world points is affine, so three points fix it.
+    const glm::vec3 origin = CanvasToWorldPoint(originCanvasPoint);
+    const glm::vec3 right = CanvasToWorldPoint(originCanvasPoint + glm::vec2(1.0f, 0.0f)) - origin;
+    const glm::vec3 up = CanvasToWorldPoint(originCanvasPoint + glm::vec2(0.0f, 1.0f)) - origin;
+    const ViewSource* view = camera.Get();
+    const glm::vec3 away = view ? view->DescribeView().rotation * glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 0.0f, 1.0f);
+    glm::mat4 frame(1.0f);
+    frame[0] = glm::vec4(right, 0.0f);
+    frame[1] = glm::vec4(up, 0.0f);
+    frame[2] = glm::vec4(away * glm::length(right), 0.0f);
+    frame[3] = glm::vec4(origin, 1.0f);
+    return frame;
 }
 
 void Canvas::Awake() { world().AddService<UiSystem>(); }

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CameraView.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -45,6 +46,10 @@ public:
     glm::vec2 WorldToCanvasPoint(const glm::vec3& world) const;
     // A canvas point to the world point on the canvas plane.
     glm::vec3 CanvasToWorldPoint(glm::vec2 canvasPoint) const;
+    // The world frame of the canvas plane with its origin at `originCanvasPoint`: x and y one
+    // canvas unit right and up on the plane, z as long, pointing away from the camera. The root
+    // canvas's Transform stands for it, so its UI objects have world positions on the plane.
+    glm::mat4 WorldFrame(glm::vec2 originCanvasPoint) const;
 
     void DeclareRefs(RefVisitor& v) override { v(camera); }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,9 +26,11 @@ std::optional<Rect> Graphic::ScreenClipRect() const {
     return clip;
 }
 
+float Graphic::DrawnAlpha() const { return color.a * CanvasGroup::AlphaAt(gameObject()); }
+
 bool Graphic::IsHitAt(glm::vec2 screenPoint) const {
-    if (!isActiveAndEnabled() || !rectTransform()) return false;
-    if (!screenRect().Contains(screenPoint)) return false;
+    const RectTransform* r = rectTransform();
+    if (!isActiveAndEnabled() || !r || !r->ContainsScreenPoint(screenPoint)) return false;
     const auto clip = ScreenClipRect();
     return !clip || clip->Contains(screenPoint);
 }

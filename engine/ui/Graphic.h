@@ -5,6 +5,7 @@
 // RectTransform; what clips it is every enabled RectMask at or above it (ScreenClipRect).
 
 #include "engine/animation/AlphaTarget.h"
+#include "engine/animation/ColourTarget.h"
 #include "engine/core/World.h"
 #include "engine/ui/Rect.h"
 
@@ -16,10 +17,11 @@ namespace engine {
 
 class RectTransform;
 
-class Graphic : public Component, public AlphaTarget {
+class Graphic : public Component, public AlphaTarget, public ColourTarget {
 public:
-    // Animation alpha keys fade the graphic through its colour's alpha.
+    // Animation alpha keys fade the graphic through its colour's alpha; colour keys set it all.
     void SetAlpha(float alpha) override { color.a = alpha; }
+    void SetKeyedColour(const glm::vec4& colour) override { color = colour; }
 
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
@@ -28,7 +30,10 @@ public:
     Rect screenRect() const;
     // The intersection of the masks above, in screen pixels; none when no mask clips it.
     std::optional<Rect> ScreenClipRect() const;
-    // Drawn (active and enabled) and inside both its rectangle and its clip at this screen point.
+    // Its colour's alpha times that of the canvas groups above it: how opaque it draws.
+    float DrawnAlpha() const;
+    // Drawn (active and enabled) and inside both its turned rectangle and its clip at this screen
+    // point.
     bool IsHitAt(glm::vec2 screenPoint) const;
 
 protected:

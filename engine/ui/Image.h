@@ -3,12 +3,14 @@
 // itself (0..1): horizontally from the left (or right), vertically from the bottom (or top), or
 // radially, a pie swept from the top clockwise (or not). Progress bars and cooldown rings read it.
 
+#include "engine/animation/FillTarget.h"
+#include "engine/animation/SpriteTarget.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 
-class Image final : public ComponentOf<Image, Graphic> {
+class Image final : public ComponentOf<Image, Graphic>, public FillTarget, public SpriteTarget {
 public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -24,6 +26,9 @@ public:
     float fillAmount() const { return fill; }
     // Clamped to 0..1; not-a-number reads as 0 (logged once).
     void SetFillAmount(float amount);
+    // Animation keys: the fill amount as above; a sprite key shows the generated sprite of that name.
+    void SetKeyedFillAmount(float amount) override { SetFillAmount(amount); }
+    void SetKeyedSprite(const std::string& spriteName) override { sprite = Sprite::Named(spriteName); }
 
 private:
     float fill = 1.0f;

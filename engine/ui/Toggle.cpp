@@ -2,15 +2,23 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool value) {
-    if (value == on) return;
-    SetIsOnWithoutNotify(value);
-    changed.Invoke(on);
+ToggleGroup* Toggle::ActiveGroup() const {
+    ToggleGroup* g = group.Get();
+    return g && g->isActiveAndEnabled() && isActiveAndEnabled() ? g : nullptr;
 }
 
-void Toggle::SetIsOnWithoutNotify(bool value) {
+void Toggle::Set(bool value, bool notify) {
+    if (value == on) return;
+    ToggleGroup* g = ActiveGroup();
+    if (!value && g && !g->MayTurnOff(*this)) return;
     on = value;
     ShowCheckmark();
+    if (on && g) {
+        for (Toggle* other : g->Toggles()) {
+            if (other != this) other->Set(false, notify);
+        }
+    }
+    if (notify) changed.Invoke(on);
 }
 
 void Toggle::ShowCheckmark() {

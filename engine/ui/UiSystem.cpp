@@ -4,9 +4,11 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -56,7 +58,11 @@ std::vector<UiSystem::DrawItem> UiSystem::DrawList() const {
     for (const Canvas* canvas : Canvases()) {
         for (const Graphic* g : canvas->GetComponentsInChildren<Graphic>()) {
             if (!g->enabled()) continue;
-            items.push_back({g, g->screenRect(), g->ScreenClipRect(), canvas->sortingOrder});
+            const RectTransform* r = g->rectTransform();
+            if (!r) continue;
+            const RectTransform::ScreenPlacement placed = r->ComputeScreenPlacement();
+            items.push_back({g, placed.unturned, placed.turn, placed.pivot, g->ScreenClipRect(), canvas->sortingOrder,
+                             CanvasGroup::AlphaAt(g->gameObject())});
         }
     }
     return items;
@@ -65,8 +71,8 @@ std::vector<UiSystem::DrawItem> UiSystem::DrawList() const {
 Graphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
     const auto items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget) continue;
-        if (!it->screenRect.Contains(screenPoint)) continue;
+        if (!it->graphic->raycastTarget || !CanvasGroup::BlocksRaycastsAt(it->graphic->gameObject())) continue;
+        if (!it->graphic->rectTransform()->ContainsScreenPoint(screenPoint)) continue;
         if (it->clip && !it->clip->Contains(screenPoint)) continue;
         return const_cast<Graphic*>(it->graphic);
     }
@@ -117,14 +123,16 @@ Component* UiSystem::FindHandler(const GameObject* from, int interests) {
     return nullptr;
 }
 
-PointerHandler* UiSystem::Usable(const Ref<Component>& handler) {
+PointerHandler* UiSystem::Usable(const Ref<Component>& handler, bool needsInteractable) {
     Component* c = handler.Get();
-    return c && c->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+    if (!c || !c->isActiveAndEnabled()) return nullptr;
+    if (needsInteractable && !CanvasGroup::InteractableAt(c->gameObject())) return nullptr;
+    return dynamic_cast<PointerHandler*>(c);
 }
 
 void UiSystem::SetSelected(Component* component) {
     if (selection.Get() == component) return;
-    PointerHandler* former = Usable(selection);
+    PointerHandler* former = Usable(selection, false);
     selection = component;
     if (former) former->OnDeselect();
     if (PointerHandler* now = Usable(selection)) now->OnSelect();
@@ -159,15 +167,15 @@ void UiSystem::BeginPress(const PointerEvent& e) {
 void UiSystem::ContinuePress(const PointerEvent& e, bool stillDown) {
     if (!dragging && dragOwner && glm::length(e.position - e.pressPosition) >= PointerHandler::kDragThreshold) {
         dragging = true;
-        if (PointerHandler* drag = Usable(dragOwner)) drag->OnBeginDrag(e);
+        if (PointerHandler* drag = Usable(dragOwner, false)) drag->OnBeginDrag(e);
         if (pressOwner && pressOwner.Get() != dragOwner.Get()) {
-            if (PointerHandler* owner = Usable(pressOwner)) owner->OnPointerUp(e);
+            if (PointerHandler* owner = Usable(pressOwner, false)) owner->OnPointerUp(e);
             pressOwner.Reset();
             clickEligible = false;
         }
     }
     if (dragging && e.delta != glm::vec2(0.0f)) {
-        if (PointerHandler* drag = Usable(dragOwner)) drag->OnDrag(e);
+        if (PointerHandler* drag = Usable(dragOwner, false)) drag->OnDrag(e);
     }
     if (!stillDown) return;
     PointerHandler* owner = Usable(pressOwner);
@@ -176,13 +184,15 @@ void UiSystem::ContinuePress(const PointerEvent& e, bool stillDown) {
 
 void UiSystem::EndPress(const PointerEvent& e) {
     if (dragging) {
-        if (PointerHandler* drag = Usable(dragOwner)) drag->OnEndDrag(e);
+        if (PointerHandler* drag = Usable(dragOwner, false)) drag->OnEndDrag(e);
     }
-    if (PointerHandler* owner = Usable(pressOwner)) {
+    // The release reaches a widget whose group stopped being interactable during the press (so
+    // it lets go of its pressed look); the click does not.
+    if (PointerHandler* owner = Usable(pressOwner, false)) {
         owner->OnPointerUp(e);
         const Graphic* hit = Raycast(e.position);
         const Component* under = FindHandler(hit ? &hit->gameObject() : nullptr, PointerHandler::kClick);
-        if (clickEligible && under == pressOwner.Get()) {
+        if (clickEligible && under == pressOwner.Get() && Usable(pressOwner)) {
             log::Info("ui click on {}", ObjectPath::Of(pressOwner.Get()->gameObject()));
             owner->OnPointerClick(e);
         }

@@ -16,6 +16,8 @@
 // Draw order: root canvases by sortingOrder (equal orders in tree order), each canvas's tree
 // pre-order (a parent under its children, later siblings over earlier ones). Hits go to the last
 // drawn graphic under the pointer, so a dialog's full-screen background blocks the page below it.
+// Canvas groups (CanvasGroup) fade subtrees, let hits pass through them and make their widgets
+// refuse presses; a drag still reaches a scroll view in a group that is not interactable.
 
 #include "engine/core/World.h"
 #include "engine/ui/PointerHandler.h"
@@ -38,12 +40,19 @@ public:
 
     struct DrawItem {
         const Graphic* graphic = nullptr;
+        // Screen pixels, before the turn: the rectangle is drawn turned by `turn` radians
+        // (counter-clockwise) about `turnPivot`.
         Rect screenRect;
+        float turn = 0.0f;
+        glm::vec2 turnPivot{0.0f};
         std::optional<Rect> clip;  // screen pixels; none when no mask clips it
         int canvasSortingOrder = 0;
+        // What the canvas groups above multiply the graphic's own alpha by.
+        float groupAlpha = 1.0f;
     };
     std::vector<DrawItem> DrawList() const;
-    // The top-most raycast target under a screen point; null over nothing.
+    // The top-most raycast target whose turned rectangle (and clip) holds a screen point, among
+    // those whose canvas groups block raycasts; null over nothing.
     Graphic* Raycast(glm::vec2 screenPoint) const;
     // Root canvases in draw order.
     std::vector<Canvas*> Canvases() const;
@@ -73,7 +82,9 @@ private:
     void EndPress(const PointerEvent& e);
     void ClearPress();
     static Component* FindHandler(const GameObject* from, int interests);
-    static PointerHandler* Usable(const Ref<Component>& handler);
+    // The handler, while it is active and enabled and, for presses and selection, its canvas
+    // groups are interactable.
+    static PointerHandler* Usable(const Ref<Component>& handler, bool needsInteractable = true);
 
     World& world;
     Input& input;

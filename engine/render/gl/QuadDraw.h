@@ -45,6 +45,8 @@ struct QuadDraw final {
 
     // An upright rectangle with its bottom-left corner at (x, y).
     static QuadDraw Rect(float x, float y, float width, float height, const glm::vec4& colour = glm::vec4(1.0f));
+    // Turns the corners by `radians` (counter-clockwise, y up) about `pivot`.
+    QuadDraw& Turn(glm::vec2 pivot, float radians);
     QuadDraw& Colour(const glm::vec4& colour) {
         colourTop = colourBottom = colour;
         return *this;

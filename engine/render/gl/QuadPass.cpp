@@ -126,7 +126,9 @@ void QuadPass::ApplyClip(const QuadDraw& quad) const {
     glScissor(x, y, std::max(w, 0), std::max(h, 0));
 }
 
-void QuadPass::Draw(const QuadDraw& quad) {
+void QuadPass::Draw(const QuadDraw& given) {
+    QuadDraw quad = given;
+    quad.Turn(turnPivot, turn);
     const glm::vec2 uvBottomLeft(quad.uvMin.x, quad.uvMax.y);
     const glm::vec2 uvTopLeft(quad.uvMin.x, quad.uvMin.y);
     const glm::vec2 uvTopRight(quad.uvMax.x, quad.uvMin.y);
@@ -156,6 +158,7 @@ void QuadPass::Draw(const QuadDraw& quad) {
 }
 
 void QuadPass::End() {
+    turn = 0.0f;
     glBindVertexArray(0);
     target.Apply();
 }

@@ -26,6 +26,12 @@ public:
     void Begin(const Viewport& viewport);
     void Draw(const QuadDraw& quad);
     void End();
+    // Every quad drawn until the next call is turned by `radians` about `pivot` (a turned UI
+    // object's image and text quads); 0 draws them as given.
+    void SetTurn(glm::vec2 pivot, float radians) {
+        turnPivot = pivot;
+        turn = radians;
+    }
 
 private:
     explicit QuadPass(std::unique_ptr<ShaderProgram> program);
@@ -35,6 +41,8 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     Viewport target;
+    glm::vec2 turnPivot{0.0f};
+    float turn = 0.0f;
 };
 
 }  // namespace engine::gl

@@ -18,6 +18,12 @@ std::optional<ClipRect> ToClip(const std::optional<Rect>& clip) {
     return ClipRect{clip->min.x, clip->min.y, clip->size.x, clip->size.y};
 }
 
+// A graphic's colour faded by the canvas groups above it.
+glm::vec4 WithGroupAlpha(glm::vec4 colour, const UiSystem::DrawItem& item) {
+    colour.a *= item.groupAlpha;
+    return colour;
+}
+
 gl::FillMethod ToFill(Image::FillMethod method) {
     switch (method) {
         case Image::FillMethod::Horizontal: return gl::FillMethod::Horizontal;
@@ -46,9 +52,13 @@ VerticalAlign VerticalOf(Alignment a) {
 
 void UiPass::Draw(const std::vector<UiSystem::DrawItem>& items) {
     for (const UiSystem::DrawItem& item : items) {
+        if (item.groupAlpha <= 0.0f) continue;  // a faded-out group draws nothing
+        // Images and texts are laid out upright in the item's rectangle, then turned with it.
+        quads.SetTurn(item.turnPivot, item.turn);
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
         else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
     }
+    quads.SetTurn({}, 0.0f);
 }
 
 void UiPass::DrawImage(const Image& image, const UiSystem::DrawItem& item) {
@@ -72,7 +82,7 @@ void UiPass::DrawImage(const Image& image, const UiSystem::DrawItem& item) {
         if (texture) aspect = static_cast<float>(texture->width()) / static_cast<float>(std::max(texture->height(), 1));
     }
     const Rect rect = image.preserveAspect && texture ? FitAspect(item.screenRect, aspect) : item.screenRect;
-    QuadDraw quad = QuadDraw::Rect(rect.min.x, rect.min.y, rect.size.x, rect.size.y, image.color);
+    QuadDraw quad = QuadDraw::Rect(rect.min.x, rect.min.y, rect.size.x, rect.size.y, WithGroupAlpha(image.color, item));
     quad.texture = texture;
     quad.uvMin = uvMin;
     quad.uvMax = uvMax;
@@ -94,6 +104,7 @@ TextRequest UiPass::RequestFor(const Text& text) {
 
 void UiPass::DrawText(const Text& text, const UiSystem::DrawItem& item) {
     if (text.text.empty()) return;
+    const glm::vec4 colour = WithGroupAlpha(text.color, item);
     const TextRequest request = RequestFor(text);
     TextPlacement place{item.screenRect.min.x, item.screenRect.min.y, item.screenRect.size.x, item.screenRect.size.y,
                         VerticalOf(text.alignment), ToClip(item.clip)};
@@ -101,13 +112,13 @@ void UiPass::DrawText(const Text& text, const UiSystem::DrawItem& item) {
     if (text.shadow) {
         const Canvas* canvas = text.gameObject().GetComponentInParent<Canvas>();
         const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-        glm::vec4 colour = text.shadowColor;
-        colour.a *= text.color.a;
-        shadow = TextShadow{colour, text.shadowOffset * scale};
+        glm::vec4 shade = text.shadowColor;
+        shade.a *= colour.a;
+        shadow = TextShadow{shade, text.shadowOffset * scale};
     }
     // The colour's alpha (and, for a gradient, the colours themselves) multiply the rasterised text.
-    TextGradient tint{glm::vec4(1.0f, 1.0f, 1.0f, text.color.a), glm::vec4(1.0f, 1.0f, 1.0f, text.color.a)};
-    if (text.gradient) tint = TextGradient{text.color, text.gradientEndColor * glm::vec4(1, 1, 1, text.color.a)};
+    TextGradient tint{glm::vec4(1.0f, 1.0f, 1.0f, colour.a), glm::vec4(1.0f, 1.0f, 1.0f, colour.a)};
+    if (text.gradient) tint = TextGradient{colour, text.gradientEndColor * glm::vec4(1, 1, 1, colour.a)};
     texts.Draw(quads, request, place, shadow, tint);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the UI over the 3D views: UiSystem's draw list in order (images with their sprites,
 // colours, fill amounts and preserved aspect; texts with their font chain, colour tags, shadow and
-// gradient), each cut by the masks above it, in screen pixels over the whole drawable.
+// gradient), each turned about its pivot with its rectangle, faded by the canvas groups above it
+// and cut by the masks above it, in screen pixels over the whole drawable.
 //
 // Texts: the font's name is a chain of the font list (the language tables hand out chain names as
 // font slots; an empty name draws with "latin"), the pixel size is the font size times the

@@ -84,23 +84,10 @@ TEST_F(UiFixture, PivotScaleAndLocalPositionPlaceAChildInItsParent) {
     EXPECT_NEAR(child.ScreenToLocalPoint({470, 650}).x, 5, kTol);  // 10 pixels / scale 2
 }
 
-// A camera component as the render layer's Camera will be: it describes its view from its transform.
-class TestCamera final : public ComponentOf<TestCamera>, public ViewSource {
-public:
-    float fov = 60.0f;
-    CameraView DescribeView() const override {
-        CameraView v;
-        v.position = transform().position();
-        v.rotation = transform().rotation();
-        v.fieldOfView = fov;
-        return v;
-    }
-};
-
 TEST_F(UiFixture, WorldScreenAndCanvasPointsConvertThroughTheBoundCamera) {
     GameObject& cam = world().CreateObject("Camera");
     cam.transform().SetPosition({0, 0, -10});
-    canvas->camera = &cam.AddComponent<TestCamera>();
+    canvas->camera = &cam.AddComponent<qv::test::FixtureCamera>();
     canvas->planeDistance = 10.0f;  // the canvas plane is the world's z = 0
     driver.SetScreenSize(1080, 1920);
 

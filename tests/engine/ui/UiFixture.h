@@ -14,6 +14,19 @@
 
 namespace qv::test {
 
+// A camera component as the render layer's Camera is: it describes its view from its transform.
+class FixtureCamera final : public engine::ComponentOf<FixtureCamera>, public engine::ViewSource {
+public:
+    float fov = 60.0f;
+    engine::CameraView DescribeView() const override {
+        engine::CameraView v;
+        v.position = transform().position();
+        v.rotation = transform().rotation();
+        v.fieldOfView = fov;
+        return v;
+    }
+};
+
 struct UiFixture : ::testing::Test {
     FrameDriver driver;
     engine::Canvas* canvas = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FreezeOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -210,6 +211,31 @@ TEST_F(SceneRendering, AHalfFilledImageIsCutByItsMask) {
     EXPECT_NEAR(red.right, 127, 1);
     EXPECT_NEAR(red.top, kSize - 178, 1);
     EXPECT_NEAR(red.bottom, kSize - 78 - 1, 1);
+}
+
+TEST_F(SceneRendering, ATurnedBarDrawsTurnedAndAFadedGroupDrawsItsChildrenFaded) {
+    AddCamera("black", {0.0f, 0.0f, 1.0f, 1.0f}, {0, 0, 0, 1});
+    GameObject& canvas = AddCanvas();
+    // A red bar 160 x 20 centred at (64, 128), turned a quarter: it stands from y 48 to 208, x 54 to 74.
+    GameObject& bar = AddRect(world, "bar", canvas, {0, 0}, {160, 20});
+    bar.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    bar.transform().SetLocalPosition({64 - 128, 0, 0});  // the canvas's pivot is its centre
+    bar.transform().SetLocalEulerAngles({0, 0, 90});
+    bar.AddComponent<Image>().color = {1, 0, 0, 1};
+    // A green square inside a group at half alpha, on the black the camera clears to.
+    GameObject& dialog = AddRect(world, "dialog", canvas, {150, 100}, {60, 60});
+    dialog.AddComponent<CanvasGroup>().alpha = 0.5f;
+    AddRect(world, "square", dialog, {0, 0}, {60, 60}).AddComponent<Image>().color = {0, 1, 0, 1};
+
+    const PixelImage image = Render();
+    const InkBox red = FindInk(image, Reddish);
+    EXPECT_NEAR(red.left, 54, 1);
+    EXPECT_NEAR(red.right, 73, 1);
+    EXPECT_NEAR(red.top, kSize - 208, 1);
+    EXPECT_NEAR(red.bottom, kSize - 48 - 1, 1);
+    const glm::u8vec4 green = image.At(180, kSize - 130);
+    EXPECT_NEAR(green.g, 128, 8);
+    EXPECT_LT(green.r, 20);
 }
 
 TEST_F(SceneRendering, SpritesShowTheirGeneratedPictureAndPicturesKeepTheirRowsUpright) {
