@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <spdlog/fmt/fmt.h>
@@ -142,11 +144,12 @@ engine::Component& AddButton(UiLayoutSession& s, engine::GameObject& object, con
 }
 
 engine::Component& AddToggle(UiLayoutSession& s, engine::GameObject& object, const AssetJson& block) {
-    CheckKeys(s, block, {"interactable", "isOn", "checkmark", "onValueChanged"});
+    CheckKeys(s, block, {"interactable", "isOn", "checkmark", "group", "onValueChanged"});
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.interactable = block.Get("interactable", toggle.interactable, kOptional);
     toggle.SetIsOnWithoutNotify(block.Get("isOn", toggle.isOn(), kOptional));
     s.WireRefLater(block, "checkmark", toggle.checkmark);
+    s.WireRefLater(block, "group", toggle.group);
     s.BindCallsLater(block, "onValueChanged", toggle.onValueChanged());
     return toggle;
 }
@@ -244,6 +247,23 @@ engine::Component& AddFitter(UiLayoutSession& s, engine::GameObject& object, con
     return fitter;
 }
 
+engine::Component& AddToggleGroup(UiLayoutSession& s, engine::GameObject& object, const AssetJson& block) {
+    CheckKeys(s, block, {"allowSwitchOff"});
+    auto& group = object.AddComponent<engine::ToggleGroup>();
+    group.allowSwitchOff = block.Get("allowSwitchOff", group.allowSwitchOff, kOptional);
+    return group;
+}
+
+engine::Component& AddCanvasGroup(UiLayoutSession& s, engine::GameObject& object, const AssetJson& block) {
+    CheckKeys(s, block, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
+    auto& group = object.AddComponent<engine::CanvasGroup>();
+    group.alpha = block.Get("alpha", group.alpha, {0.0, 1.0}, kOptional);
+    group.interactable = block.Get("interactable", group.interactable, kOptional);
+    group.blocksRaycasts = block.Get("blocksRaycasts", group.blocksRaycasts, kOptional);
+    group.ignoreParentGroups = block.Get("ignoreParentGroups", group.ignoreParentGroups, kOptional);
+    return group;
+}
+
 engine::Component& AddMask(UiLayoutSession& s, engine::GameObject& object, const AssetJson& block) {
     CheckKeys(s, block, {});
     return object.AddComponent<engine::RectMask>();
@@ -313,6 +333,8 @@ const std::vector<UiComponentTable::Type>& Types() {
             {"InputField", AddInputField},
             {"ScrollRect", AddScrollRect},
             {"RectMask", AddMask},
+            {"ToggleGroup", AddToggleGroup},
+            {"CanvasGroup", AddCanvasGroup},
             // Layout
             {"HorizontalLayoutGroup", AddLinearGroup<engine::HorizontalLayoutGroup>},
             {"VerticalLayoutGroup", AddLinearGroup<engine::VerticalLayoutGroup>},
@@ -322,7 +344,7 @@ const std::vector<UiComponentTable::Type>& Types() {
             // Animation and effects
             {"Animator", AddAnimator},
             {"ParticleSystem", AddParticles},
-            // More engine widgets (canvas groups, toggle groups...) go here, one row each.
+            // More engine widgets go here, one row each.
 
             // The game's components
             GameComponent<PageMainGame>("PageMainGame"),

@@ -6,6 +6,9 @@
 #include "online/PageHighScore.h"
 #include "tests/support/FrameDriver.h"
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageTable.h"
@@ -127,6 +130,34 @@ TEST_F(LayoutFixture, AGoodFileBuildsItsTreeAndWiresFieldsByName) {
     driver.StepFrame();
     driver.Tap({360.0f, 640.0f});
     EXPECT_EQ(board->taken, std::vector<int>{3});
+}
+
+// Tabs and a dialog's fade are authored too: the toggles join the group named by object, and the
+// group's settings reach the dialog.
+TEST_F(LayoutFixture, TabsAndACanvasGroupComeFromTheLayout) {
+    engine::log::Capture log;
+    const UiLayout layout = Build(R"({"objects": [{
+      "name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
+      "children": [
+        {"name": "Tabs", "rect": {}, "components": [{"type": "ToggleGroup", "allowSwitchOff": true}]},
+        {"name": "Heroes", "rect": {}, "components": [{"type": "Toggle", "group": "Tabs", "isOn": true}]},
+        {"name": "Boards", "rect": {}, "components": [{"type": "Toggle", "group": "Tabs"}]},
+        {"name": "Dialog", "rect": {},
+         "components": [{"type": "CanvasGroup", "alpha": 0.25, "interactable": false, "blocksRaycasts": false}]}
+      ]}]})");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{});
+
+    const auto* tabs = layout.Find("Tabs")->GetComponent<engine::ToggleGroup>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->allowSwitchOff);
+    EXPECT_EQ(layout.Find("Heroes")->GetComponent<engine::Toggle>()->group.Get(), tabs);
+    EXPECT_EQ(layout.Find("Boards")->GetComponent<engine::Toggle>()->group.Get(), tabs);
+
+    const auto* group = layout.Find("Dialog")->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 0.25f);
+    EXPECT_FALSE(group->interactable);
+    EXPECT_FALSE(group->blocksRaycasts);
 }
 
 struct BadEntry {
