@@ -103,6 +103,11 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 
+std::optional<float> Camera::DrawDepth() const {
+    if (!isActiveAndEnabled()) return std::nullopt;
+    return depth;
+}
+
 CameraView Camera::DescribeView() const {
     CameraView view;
     view.position = transform().position();

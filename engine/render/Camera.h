@@ -44,6 +44,7 @@ class Camera final : public ComponentOf<Camera>, public ViewSource {
 public:
     // The view a canvas bound to this camera projects through.
     CameraView DescribeView() const override;
+    std::optional<float> DrawDepth() const override;
 
     static constexpr const char* kMainCameraTag = "MainCamera";
 

@@ -2,8 +2,44 @@
 
 #include "engine/render/CurvedWorldController.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
 
 namespace engine {
+
+namespace {
+
+// One canvas's share of the UI draw list (which runs canvas after canvas, each in tree order, from
+// `next` on).
+CanvasDrawList DescribeCanvas(const Canvas& canvas, const std::vector<UiSystem::DrawItem>& items, std::size_t& next) {
+    CanvasDrawList list;
+    list.canvas = &canvas;
+    list.camera = dynamic_cast<Camera*>(const_cast<ViewSource*>(canvas.drawingCamera()));
+    for (Component* component : canvas.GetComponentsInChildren<Component>()) {
+        if (next < items.size() && component == static_cast<const Component*>(items[next].graphic)) {
+            list.graphics.push_back(items[next++]);
+        }
+    }
+    return list;
+}
+
+void DescribeCanvases(const World& world, FrameDescription& frame) {
+    const UiSystem* ui = world.GetService<UiSystem>();
+    if (!ui) return;
+    const std::vector<UiSystem::DrawItem> items = ui->DrawList();
+    std::size_t next = 0;
+    for (const Canvas* canvas : ui->Canvases()) {
+        CanvasDrawList list = DescribeCanvas(*canvas, items, next);
+        if (list.graphics.empty()) continue;
+        const auto view = std::find_if(frame.views.begin(), frame.views.end(),
+                                       [&](const CameraDrawList& v) { return list.camera && v.camera == list.camera; });
+        (view != frame.views.end() ? view->canvases : frame.lastCanvases).push_back(std::move(list));
+    }
+}
+
+}  // namespace
 
 FrameDescription FrameDescription::Describe(const World& world) {
     FrameDescription frame;
@@ -22,7 +58,7 @@ FrameDescription FrameDescription::Describe(const World& world) {
     std::erase_if(shadows, [](const BlobShadow* s) { return !s->enabled(); });
 
     for (Camera* camera : Camera::AllInDrawOrder(world)) {
-        CameraDrawList view{camera, {}, {}, {}};
+        CameraDrawList view{camera, {}, {}, {}, {}};
         for (MeshRenderer* r : renderers) {
             if (camera->DrawsLayer(r->gameObject().layer())) view.renderers.push_back(r);
         }
@@ -34,6 +70,7 @@ FrameDescription FrameDescription::Describe(const World& world) {
         }
         frame.views.push_back(std::move(view));
     }
+    DescribeCanvases(world, frame);
     return frame;
 }
 

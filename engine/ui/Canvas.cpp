@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 
@@ -49,6 +50,26 @@ glm::vec2 Canvas::WorldToCanvasPoint(const glm::vec3& world) const {
 glm::vec3 Canvas::CanvasToWorldPoint(glm::vec2 canvasPoint) const {
     const glm::vec2 screen = CanvasToScreenPoint(canvasPoint);
     return camera ? ScreenToWorldPoint({screen, planeDistance}) : glm::vec3(screen, 0.0f);
+}
+
+const ViewSource* Canvas::drawingCamera() const {
+    const ViewSource* view = camera.Get();
+    return view && view->DrawDepth() ? view : nullptr;
+}
+
+void Canvas::SortForDrawing(std::vector<Canvas*>& roots, const World& world) {
+    // The cameras' own order: by depth, equal depths in scene order.
+    std::vector<ViewSource*> views = world.FindObjectsOfType<ViewSource>();
+    std::erase_if(views, [](const ViewSource* v) { return !v->DrawDepth(); });
+    std::stable_sort(views.begin(), views.end(),
+                     [](const ViewSource* a, const ViewSource* b) { return *a->DrawDepth() < *b->DrawDepth(); });
+    const auto cameraRank = [&](const Canvas* canvas) {
+        const auto found = std::find(views.begin(), views.end(), canvas->drawingCamera());
+        return found - views.begin();  // past the last camera when drawn after all of them
+    };
+    std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+        return std::tuple(cameraRank(a), a->sortingOrder) < std::tuple(cameraRank(b), b->sortingOrder);
+    });
 }
 
 void Canvas::Awake() { world().AddService<UiSystem>(); }

@@ -10,14 +10,19 @@
 // it): the canvas is a plane `planeDistance` in front of that camera, so UI points convert to and
 // from world points. With no camera, world conversions use screen pixels as world units.
 //
-// Root canvases draw in `sortingOrder` (higher on top; equal orders in tree order). A canvas below
-// another canvas is part of its parent's tree.
+// Root canvases draw camera by camera: each right after the camera it is bound to (cameras in depth
+// order), then the canvases bound to no camera (or to one that draws nothing now) over all of them;
+// among the canvases of one camera, in `sortingOrder` (higher on top; equal orders in tree order).
+// So a page's model camera draws its hero over the page's backdrop and under a later canvas's
+// texts. A canvas below another canvas is part of its parent's tree.
 
 #include "engine/core/World.h"
 #include "engine/ui/CameraView.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +50,12 @@ public:
     glm::vec2 WorldToCanvasPoint(const glm::vec3& world) const;
     // A canvas point to the world point on the canvas plane.
     glm::vec3 CanvasToWorldPoint(glm::vec2 canvasPoint) const;
+
+    // The camera this canvas is drawn after: the bound one while it draws; null when the canvas
+    // is drawn after every camera.
+    const ViewSource* drawingCamera() const;
+    // Root canvases into draw order (see above).
+    static void SortForDrawing(std::vector<Canvas*>& roots, const World& world);
 
     void DeclareRefs(RefVisitor& v) override { v(camera); }
 

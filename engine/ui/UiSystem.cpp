@@ -17,8 +17,7 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
         if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Canvas::SortForDrawing(roots, world);
     return roots;
 }
 

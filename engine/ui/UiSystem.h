@@ -10,7 +10,7 @@
 // that frame, also at time scale 0 (a pause dialog must take clicks). It lays out again in
 // OnFrameEnd, after structural changes, so the draw sees rows added during the frame.
 //
-// Draw order: root canvases by sortingOrder (equal orders in tree order), each canvas's tree
+// Draw order: root canvases camera by camera, then by sortingOrder (see Canvas), each canvas's tree
 // pre-order (a parent under its children, later siblings over earlier ones). Hits go to the last
 // drawn graphic under the pointer, so a dialog's full-screen background blocks the page below it.
 

@@ -55,7 +55,7 @@ VerticalAlign VerticalOf(Alignment a) {
 
 }  // namespace
 
-void UiPass::Draw(const std::vector<UiSystem::DrawItem>& items) {
+void UiPass::Draw(std::span<const UiSystem::DrawItem> items) {
     for (const UiSystem::DrawItem& item : items) {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
         else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
