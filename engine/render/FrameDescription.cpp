@@ -11,8 +11,11 @@ namespace engine {
 
 namespace {
 
+// A renderer in a UI tree is placed by its rectangles, not by the world around it.
+bool BelowACanvas(const MeshRenderer& renderer) { return renderer.gameObject().GetComponentInParent<Canvas>() != nullptr; }
+
 // One canvas's share of the UI draw list (which runs canvas after canvas, each in tree order, from
-// `next` on).
+// `next` on), with the models of its tree at their places among its graphics.
 CanvasDrawList DescribeCanvas(const Canvas& canvas, const std::vector<UiSystem::DrawItem>& items, std::size_t& next) {
     CanvasDrawList list;
     list.canvas = &canvas;
@@ -20,7 +23,12 @@ CanvasDrawList DescribeCanvas(const Canvas& canvas, const std::vector<UiSystem::
     for (Component* component : canvas.GetComponentsInChildren<Component>()) {
         if (next < items.size() && component == static_cast<const Component*>(items[next].graphic)) {
             list.graphics.push_back(items[next++]);
+            continue;
         }
+        auto* renderer = dynamic_cast<MeshRenderer*>(component);
+        if (!renderer || !renderer->visible()) continue;
+        if (list.camera && !list.camera->DrawsLayer(renderer->gameObject().layer())) continue;
+        list.models.push_back({renderer, canvas.PlacementOf(renderer->transform()), list.graphics.size()});
     }
     return list;
 }
@@ -32,7 +40,7 @@ void DescribeCanvases(const World& world, FrameDescription& frame) {
     std::size_t next = 0;
     for (const Canvas* canvas : ui->Canvases()) {
         CanvasDrawList list = DescribeCanvas(*canvas, items, next);
-        if (list.graphics.empty()) continue;
+        if (list.graphics.empty() && list.models.empty()) continue;
         const auto view = std::find_if(frame.views.begin(), frame.views.end(),
                                        [&](const CameraDrawList& v) { return list.camera && v.camera == list.camera; });
         (view != frame.views.end() ? view->canvases : frame.lastCanvases).push_back(std::move(list));
@@ -51,7 +59,7 @@ FrameDescription FrameDescription::Describe(const World& world) {
 
     // Active objects only: an inactive object's renderers and systems are not drawn by anyone.
     std::vector<MeshRenderer*> renderers = world.FindObjectsOfType<MeshRenderer>();
-    std::erase_if(renderers, [](const MeshRenderer* r) { return !r->visible(); });
+    std::erase_if(renderers, [](const MeshRenderer* r) { return !r->visible() || BelowACanvas(*r); });
     std::vector<ParticleSystem*> systems = world.FindObjectsOfType<ParticleSystem>();
     std::erase_if(systems, [](const ParticleSystem* p) { return !p->enabled() || p->isStopped(); });
     std::vector<BlobShadow*> shadows = world.FindObjectsOfType<BlobShadow>();

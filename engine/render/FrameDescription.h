@@ -5,6 +5,10 @@
 // scene order, followed by the canvases bound to it; then the canvases drawn after every camera;
 // and the scene-wide fog, lightmaps and curved-world bend. Pointers are valid until the world
 // changes.
+//
+// A renderer below a canvas is not part of any camera's scene: it belongs to its canvas's list, at
+// its place among the graphics (in tree order), drawn when the canvas's camera takes its layer (a
+// canvas bound to no camera draws all of its models).
 
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -15,18 +19,31 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiSystem.h"
 
+#include <glm/mat4x4.hpp>
+
+#include <cstddef>
 #include <vector>
 
 namespace engine {
 
 class Canvas;
 
-// One root canvas as drawn: its graphics in order (UiSystem::DrawList).
+// A 3D model inside a UI tree, drawn at its place in the tree's order.
+struct UiModel final {
+    MeshRenderer* renderer = nullptr;
+    // Its world matrix, from where its rectangle is on the canvas (Canvas::PlacementOf).
+    glm::mat4 model{1.0f};
+    // How many of the canvas's graphics are drawn before it.
+    std::size_t graphicsBefore = 0;
+};
+
+// One root canvas as drawn: its graphics in order (UiSystem::DrawList) and its models among them.
 struct CanvasDrawList final {
     const Canvas* canvas = nullptr;
-    // The camera it is drawn after; null when drawn after every camera.
+    // The camera it is drawn after and its models through; null when drawn after every camera.
     Camera* camera = nullptr;
     std::vector<UiSystem::DrawItem> graphics;
+    std::vector<UiModel> models;
 };
 
 struct CameraDrawList final {

@@ -1,7 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +74,34 @@ void Canvas::SortForDrawing(std::vector<Canvas*>& roots, const World& world) {
     std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
         return std::tuple(cameraRank(a), a->sortingOrder) < std::tuple(cameraRank(b), b->sortingOrder);
     });
+}
+
+glm::mat4 Canvas::PlacementOf(const Transform& object) const {
+    // The objects between the rectangle and the model keep their own local placement.
+    glm::mat4 below(1.0f);
+    const Transform* t = &object;
+    for (; t && !t->gameObject().GetComponent<RectTransform>() && t != &transform(); t = t->parent()) {
+        below = glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                glm::scale(glm::mat4(1.0f), t->localScale()) * below;
+    }
+    const RectTransform* rect = t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
+    RectTransform::Frame frame;
+    frame.pivotInCanvas = size() * 0.5f;
+    if (rect) frame = rect->ComputeFrame();
+    // The rectangles' depth scale, which their frame does not carry.
+    float depthScale = 1.0f;
+    for (const Transform* up = t; up && up != &transform(); up = up->parent()) depthScale *= up->localScale().z;
+
+    glm::vec3 origin(CanvasToScreenPoint(frame.pivotInCanvas), 0.0f);
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+    float unit = scaleFactor();
+    if (const ViewSource* view = camera.Get()) {
+        origin = CanvasToWorldPoint(frame.pivotInCanvas);
+        unit = glm::length(CanvasToWorldPoint(frame.pivotInCanvas + glm::vec2(0.0f, 1.0f)) - origin);
+        turn = view->DescribeView().rotation;
+    }
+    const glm::vec3 scale(unit * frame.scale.x, unit * frame.scale.y, unit * depthScale);
+    return glm::translate(glm::mat4(1.0f), origin) * glm::mat4_cast(turn) * glm::scale(glm::mat4(1.0f), scale) * below;
 }
 
 void Canvas::Awake() { world().AddService<UiSystem>(); }

@@ -15,10 +15,14 @@
 // among the canvases of one camera, in `sortingOrder` (higher on top; equal orders in tree order).
 // So a page's model camera draws its hero over the page's backdrop and under a later canvas's
 // texts. A canvas below another canvas is part of its parent's tree.
+//
+// A 3D model (a mesh renderer) below a canvas is part of the page: it is drawn at its place in the
+// tree's order, through the canvas's camera, placed by PlacementOf (it moves with its rectangle).
 
 #include "engine/core/World.h"
 #include "engine/ui/CameraView.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -56,6 +60,12 @@ public:
     const ViewSource* drawingCamera() const;
     // Root canvases into draw order (see above).
     static void SortForDrawing(std::vector<Canvas*>& roots, const World& world);
+
+    // The world matrix of an object below this canvas: its nearest rectangle's pivot on the canvas
+    // plane, turned as the camera is, one canvas unit (times the rectangles' scale) as wide as the
+    // world there, then the local position, rotation and scale of the objects from that rectangle
+    // down. With no camera the canvas plane is the screen, in pixels, at z 0.
+    glm::mat4 PlacementOf(const Transform& object) const;
 
     void DeclareRefs(RefVisitor& v) override { v(camera); }
 

@@ -65,6 +65,7 @@ void GlSceneRenderer::Draw(World& world) {
         textures->DropUnusedPictures();
     }
     const FrameDescription frame = FrameDescription::Describe(world);
+    uiModelDrawCalls = 0;
     for (const CameraDrawList& view : frame.views) {
         DrawView(world, view, frame);
         DrawCanvases(world, view.canvases, frame);

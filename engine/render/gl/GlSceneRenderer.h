@@ -14,7 +14,8 @@
 //   4. particles, unlit camera-facing squares (see GlSceneRenderer_Particles.cpp).
 // GPU meshes are kept per mesh description and let go of once the description is gone.
 //
-// A canvas: its graphics in order over the whole drawable (see GlSceneRenderer_Ui.cpp).
+// A canvas: its graphics in order over the whole drawable, and each run of its models (renderers
+// below it with no graphic between them) at its place among them (see GlSceneRenderer_Ui.cpp).
 //
 // Lightmaps are kept simple: an entry's colour texture is looked up by name like a sprite (in the
 // generated sprites folder); its colour, read at the renderer's scale-offset, replaces the
@@ -41,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,8 @@ public:
     std::size_t cachedMeshCount() const { return meshes.size(); }
     // GL draw calls of the mesh pass in the last view drawn.
     int lastMeshDrawCalls() const { return sceneDrawCalls; }
+    // GL draw calls of the canvases' models in the last frame.
+    int lastUiModelDrawCalls() const { return uiModelDrawCalls; }
     // Renderers left out of the last view drawn because they could not show in it.
     int lastMeshesCulled() const { return culled; }
     // Off: every visible renderer is drawn on its own in scene order, nothing culled or grouped
@@ -125,6 +129,9 @@ private:
     void DrawParticles(const Camera& camera, const std::vector<ParticleSystem*>& systems);
     void DrawCanvases(World& world, const std::vector<CanvasDrawList>& canvases, const FrameDescription& frame);
     void DrawCanvas(World& world, const CanvasDrawList& canvas, const FrameDescription& frame);
+    // Models drawn together, over what is there; their faces hide one another.
+    void DrawUiModels(World& world, const CanvasDrawList& canvas, std::span<const UiModel> run, const FrameDescription& frame);
+    MeshPassFrame UiModelFrame(World& world, const Camera* camera) const;
     void DrawOverlay(World& world);
     const GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
     void ForgetGoneMeshes();
@@ -143,6 +150,7 @@ private:
     bool grouping = true;
     int culled = 0;
     int sceneDrawCalls = 0;
+    int uiModelDrawCalls = 0;
 };
 
 }  // namespace engine::gl

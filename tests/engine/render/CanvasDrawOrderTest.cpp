@@ -1,7 +1,10 @@
-// Canvases are drawn camera by camera and hit in the same order.
+// Canvases are drawn camera by camera and hit in the same order; 3D models below a canvas belong to
+// its draw list, at their places among its graphics, placed by their rectangles.
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameDescription.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,12 @@ struct CanvasDrawOrder : UiFixture {
         if (camera) c.camera = Ref<ViewSource>(camera);
         Panel(name + " backdrop", {0, 0}, {720, 1280}, &root.transform());
         return c;
+    }
+    MeshRenderer& AddModel(const std::string& name, Transform& parent) {
+        GameObject& model = world().CreateObject(name, &parent);
+        MeshRenderer& r = model.AddComponent<MeshRenderer>();
+        r.mesh = Mesh::Box();
+        return r;
     }
 };
 
@@ -85,6 +94,59 @@ TEST_F(CanvasDrawOrder, ThePointerHitsTheCanvasDrawnOnTop) {
     high.SetEnabled(true);
     high.depth = -1.0f;
     EXPECT_EQ(ui().Raycast(At({0, 0}))->name(), "menu backdrop");
+}
+
+TEST_F(CanvasDrawOrder, AModelBelowACanvasIsListedAmongItsGraphicsNotInTheCamerasScene) {
+    const int night = world().layers().Ensure("Night");
+    Camera& camera = AddCamera("page camera", 0.0f);
+    camera.cullingMask = ~LayerMask::OfLayer(night);
+    canvas->camera = Ref<ViewSource>(&camera);
+    Panel("before", {0, 0}, {200, 200});
+    RectTransform& row = Box("row", {0, 0}, {100, 100});
+    MeshRenderer& hero = AddModel("hero", row.transform());
+    AddModel("hidden by its layer", row.transform()).gameObject().SetLayer(night);
+    Panel("after", {0, 0}, {50, 50});
+    GameObject& road = world().CreateObject("road");
+    road.AddComponent<MeshRenderer>().mesh = Mesh::Box();
+
+    const FrameDescription frame = FrameDescription::Describe(world());
+    ASSERT_EQ(frame.views.size(), 1u);
+    ASSERT_EQ(frame.views[0].renderers.size(), 1u);
+    EXPECT_EQ(frame.views[0].renderers[0]->name(), "road");
+    ASSERT_EQ(frame.views[0].canvases.size(), 1u);
+    const CanvasDrawList& list = frame.views[0].canvases[0];
+    ASSERT_EQ(list.graphics.size(), 2u);
+    ASSERT_EQ(list.models.size(), 1u);
+    EXPECT_EQ(list.models[0].renderer, &hero);
+    EXPECT_EQ(list.models[0].graphicsBefore, 1u);
+}
+
+TEST_F(CanvasDrawOrder, AModelMovesWithItsRectangle) {
+    Camera& camera = AddCamera("page camera", 0.0f);
+    canvas->camera = Ref<ViewSource>(&camera);
+    RectTransform& list = Box("list", {0, 0}, {720, 400});
+    RectTransform& row = Box("row", {100, 0}, {100, 100}, &list.transform());
+    MeshRenderer& hero = AddModel("hero", row.transform());
+    hero.transform().SetLocalPosition({0, 0, -50});
+    hero.transform().SetLocalScale(glm::vec3(60.0f));
+
+    // The canvas plane is 100 units ahead; 1280 canvas units span 2 * 100 * tan 30° of it.
+    const float unit = 2.0f * 100.0f * std::tan(glm::radians(30.0f)) / 1280.0f;
+    const auto placed = [&] { return canvas->PlacementOf(hero.transform()); };
+    const glm::vec3 origin = placed() * glm::vec4(0, 0, 0, 1);
+    EXPECT_NEAR(origin.x, 100.0f * unit, 1e-3f);
+    EXPECT_NEAR(origin.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(origin.z, 100.0f - 50.0f * unit, 1e-3f);
+    const glm::vec3 top = placed() * glm::vec4(0, 1, 0, 1);
+    EXPECT_NEAR(top.y - origin.y, 60.0f * unit, 1e-3f);
+
+    // Scrolling the list moves the row, and the model with it; a turned camera turns the plane.
+    row.anchoredPosition.y = 150.0f;
+    EXPECT_NEAR((placed() * glm::vec4(0, 0, 0, 1)).y, 150.0f * unit, 1e-3f);
+    camera.transform().SetEulerAngles({0, 90, 0});
+    const glm::vec3 turned = placed() * glm::vec4(0, 0, 0, 1);
+    EXPECT_NEAR(turned.x, 100.0f - 50.0f * unit, 1e-3f);
+    EXPECT_NEAR(turned.z, -100.0f * unit, 1e-3f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // 3D inside pages, read back as pixels: a page's model camera draws its hero between the page's
-// backdrop and a later canvas's texts. Each test leaves a screenshot in <build>/screenshots.
+// backdrop and a later canvas's texts; a model below a UI object is drawn at its place in the
+// tree's order. Each test leaves a screenshot in <build>/screenshots.
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -7,9 +8,7 @@
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/gl/GlTestWindow.h"
 
@@ -136,6 +135,33 @@ TEST_F(UiModelRendering, APageModelCameraDrawsTheHeroBetweenTheBackdropAndTheTex
     EXPECT_GT(caption.left, heroInk.left);
     EXPECT_LT(caption.right, heroInk.right);
     EXPECT_TRUE(Reddish(image.At(128, heroInk.top + 3)));
+}
+
+TEST_F(UiModelRendering, AModelBelowAUiObjectDrawsOverTheImageBeforeItAndUnderTheImageAfterIt) {
+    Camera& camera = AddCamera("page camera", 0.0f, CameraClearFlags::SolidColor);
+    GameObject& canvas = AddCanvas("canvas", camera);
+    AddImage("before", canvas, {0, 0}, {kSize, kSize}, {0, 1, 0, 1});
+    GameObject& holder = AddRect("holder", canvas, {128, 128}, {0, 0});
+    AddModel("model", holder, 80.0f);
+    AddImage("after", canvas, {148, 108}, {40, 40}, {1, 1, 0, 1});
+
+    const PixelImage image = Render("model_in_tree_order");
+    const InkBox model = FindInk(image, Reddish);
+    ASSERT_FALSE(model.empty());
+    // 80 canvas units square about the holder's pivot, (128, 128), which is y 127 from the top.
+    EXPECT_NEAR(model.centreX(), 128.0f, 2.0f);
+    EXPECT_NEAR(model.width(), 80, 3);
+    EXPECT_TRUE(Near(image.At(5, 5), kGreen, 2));
+    EXPECT_TRUE(Reddish(image.At(110, 127)));
+    EXPECT_TRUE(Near(image.At(160, 127), kYellow, 2));
+    EXPECT_TRUE(Near(image.At(185, 127), kYellow, 2));
+
+    // It moves with its object.
+    holder.GetComponent<RectTransform>()->anchoredPosition = {60, 60};
+    const InkBox moved = FindInk(Render("model_in_tree_order_moved"), Reddish);
+    ASSERT_FALSE(moved.empty());
+    EXPECT_NEAR(moved.centreX(), 60.0f, 2.0f);
+    EXPECT_NEAR((moved.top + moved.bottom) * 0.5f, 255.0f - 60.0f, 2.0f);
 }
 
 }  // namespace
