@@ -4,6 +4,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 #include <algorithm>
 
@@ -28,7 +29,8 @@ CanvasDrawList DescribeCanvas(const Canvas& canvas, const std::vector<UiSystem::
         auto* renderer = dynamic_cast<MeshRenderer*>(component);
         if (!renderer || !renderer->visible()) continue;
         if (list.camera && !list.camera->DrawsLayer(renderer->gameObject().layer())) continue;
-        list.models.push_back({renderer, canvas.PlacementOf(renderer->transform()), list.graphics.size()});
+        list.models.push_back({renderer, canvas.PlacementOf(renderer->transform()), RectMask::ClipAbove(renderer->transform()),
+                               list.graphics.size()});
     }
     return list;
 }

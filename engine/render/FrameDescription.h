@@ -22,6 +22,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,8 @@ struct UiModel final {
     MeshRenderer* renderer = nullptr;
     // Its world matrix, from where its rectangle is on the canvas (Canvas::PlacementOf).
     glm::mat4 model{1.0f};
+    // The masks above it, in screen pixels; none when no mask clips it.
+    std::optional<Rect> clip;
     // How many of the canvas's graphics are drawn before it.
     std::size_t graphicsBefore = 0;
 };

@@ -17,7 +17,8 @@
 // texts. A canvas below another canvas is part of its parent's tree.
 //
 // A 3D model (a mesh renderer) below a canvas is part of the page: it is drawn at its place in the
-// tree's order, through the canvas's camera, placed by PlacementOf (it moves with its rectangle).
+// tree's order, through the canvas's camera, placed by PlacementOf (it moves with its rectangle),
+// and cut by the masks above it.
 
 #include "engine/core/World.h"
 #include "engine/ui/CameraView.h"

@@ -3,7 +3,8 @@
 //
 // A run of models (renderers with no graphic between them in the tree) is drawn over everything
 // before it: the depth buffer is cleared where the run can show, so the camera's scene and earlier
-// models never hide it, while its own faces still hide one another. The models of a canvas bound to a camera are seen through
+// models never hide it, while its own faces still hide one another. Each model is scissored to
+// the masks above it, as a graphic is. The models of a canvas bound to a camera are seen through
 // that camera over the whole drawable (where the canvas lies), with the scene's sun and ambient
 // light but no fog and no curved-world bend: they are part of the page, not of the road. A canvas
 // bound to no camera shows its models head-on, one canvas plane of screen pixels.
@@ -104,17 +105,22 @@ void GlSceneRenderer::DrawUiModels(World& world, const CanvasDrawList& canvas, s
                                    const FrameDescription& frame) {
     const MeshPassFrame pass = UiModelFrame(world, canvas.camera);
     const glm::vec2 screen(static_cast<float>(world.screen().width), static_cast<float>(world.screen().height));
-    std::vector<PlacedMesh> meshesToDraw;
+    struct ClippedMesh {
+        PlacedMesh placed;
+        std::optional<Rect> clip;
+    };
+    std::vector<ClippedMesh> meshesToDraw;
     std::optional<Rect> area;
     for (const UiModel& model : run) {
-        PlacedMesh placed = Place(*model.renderer, frame);
-        if (!placed.mesh) continue;
-        placed.model = model.model;
-        const Rect bounds = ScreenBounds(pass.projection * pass.view * placed.model, placed.mesh->boundsMin(),
-                                         placed.mesh->boundsMax(), screen);
+        ClippedMesh m{Place(*model.renderer, frame), model.clip};
+        if (!m.placed.mesh) continue;
+        m.placed.model = model.model;
+        Rect bounds = ScreenBounds(pass.projection * pass.view * m.placed.model, m.placed.mesh->boundsMin(),
+                                   m.placed.mesh->boundsMax(), screen);
+        if (m.clip) bounds = bounds.Intersect(*m.clip);
         if (IsEmpty(bounds)) continue;
         area = area ? Union(*area, bounds) : bounds;
-        meshesToDraw.push_back(std::move(placed));
+        meshesToDraw.push_back(std::move(m));
     }
     if (!area) return;
     const Viewport whole{0, 0, world.screen().width, world.screen().height};
@@ -122,12 +128,22 @@ void GlSceneRenderer::DrawUiModels(World& world, const CanvasDrawList& canvas, s
     Scissor(*area);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    whole.Apply();
     meshPass->SetMerging(grouping);
-    meshPass->Begin(pass);
-    for (const PlacedMesh& p : meshesToDraw) meshPass->Draw(*p.mesh, p.model, p.surface);
-    meshPass->End();
-    uiModelDrawCalls += meshPass->lastDrawCalls();
+    // One pass per stretch of models under the same masks: the scissor holds for a whole pass.
+    for (std::size_t first = 0; first < meshesToDraw.size();) {
+        std::size_t end = first + 1;
+        while (end < meshesToDraw.size() && meshesToDraw[end].clip == meshesToDraw[first].clip) ++end;
+        Scissor(meshesToDraw[first].clip ? meshesToDraw[first].clip->Intersect(Rect{{0.0f, 0.0f}, screen}) : Rect{{0.0f, 0.0f}, screen});
+        meshPass->Begin(pass);
+        for (std::size_t i = first; i < end; ++i) {
+            const PlacedMesh& p = meshesToDraw[i].placed;
+            meshPass->Draw(*p.mesh, p.model, p.surface);
+        }
+        meshPass->End();
+        uiModelDrawCalls += meshPass->lastDrawCalls();
+        first = end;
+    }
+    whole.Apply();
 }
 
 }  // namespace engine::gl

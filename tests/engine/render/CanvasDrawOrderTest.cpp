@@ -5,6 +5,7 @@
 #include "engine/render/FrameDescription.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectMask.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -119,12 +120,14 @@ TEST_F(CanvasDrawOrder, AModelBelowACanvasIsListedAmongItsGraphicsNotInTheCamera
     ASSERT_EQ(list.models.size(), 1u);
     EXPECT_EQ(list.models[0].renderer, &hero);
     EXPECT_EQ(list.models[0].graphicsBefore, 1u);
+    EXPECT_FALSE(list.models[0].clip);
 }
 
-TEST_F(CanvasDrawOrder, AModelMovesWithItsRectangle) {
+TEST_F(CanvasDrawOrder, AModelMovesWithItsRectangleAndIsCutByTheMaskAbove) {
     Camera& camera = AddCamera("page camera", 0.0f);
     canvas->camera = Ref<ViewSource>(&camera);
     RectTransform& list = Box("list", {0, 0}, {720, 400});
+    list.gameObject().AddComponent<RectMask>();
     RectTransform& row = Box("row", {100, 0}, {100, 100}, &list.transform());
     MeshRenderer& hero = AddModel("hero", row.transform());
     hero.transform().SetLocalPosition({0, 0, -50});
@@ -147,6 +150,12 @@ TEST_F(CanvasDrawOrder, AModelMovesWithItsRectangle) {
     const glm::vec3 turned = placed() * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(turned.x, 100.0f - 50.0f * unit, 1e-3f);
     EXPECT_NEAR(turned.z, -100.0f * unit, 1e-3f);
+
+    const FrameDescription frame = FrameDescription::Describe(world());
+    ASSERT_EQ(frame.views[0].canvases.at(0).models.size(), 1u);
+    const std::optional<Rect> clip = frame.views[0].canvases[0].models[0].clip;
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(*clip, (Rect{{0, 440}, {720, 400}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // 3D inside pages, read back as pixels: a page's model camera draws its hero between the page's
 // backdrop and a later canvas's texts; a model below a UI object is drawn at its place in the
-// tree's order. Each test leaves a screenshot in <build>/screenshots.
+// tree's order; a list's row models are cut by the list's mask. Each test leaves a screenshot in
+// <build>/screenshots.
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -8,7 +9,9 @@
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/gl/GlTestWindow.h"
 
@@ -162,6 +165,44 @@ TEST_F(UiModelRendering, AModelBelowAUiObjectDrawsOverTheImageBeforeItAndUnderTh
     ASSERT_FALSE(moved.empty());
     EXPECT_NEAR(moved.centreX(), 60.0f, 2.0f);
     EXPECT_NEAR((moved.top + moved.bottom) * 0.5f, 255.0f - 60.0f, 2.0f);
+}
+
+TEST_F(UiModelRendering, AListsRowModelsAreCutByItsMask) {
+    Camera& camera = AddCamera("page camera", 0.0f, CameraClearFlags::SolidColor);
+    GameObject& canvas = AddCanvas("canvas", camera);
+    // A sideways list: the viewport from x 48 to 208, four rows of 80 in a content 320 wide.
+    GameObject& viewport = AddRect("viewport", canvas, {48, 64}, {160, 128});
+    viewport.AddComponent<RectMask>();
+    GameObject& content = AddRect("content", viewport, {0, 0}, {320, 128});
+    ScrollRect& list = viewport.AddComponent<ScrollRect>();
+    list.horizontal = true;
+    list.vertical = false;
+    list.content = Ref<RectTransform>(content.GetComponent<RectTransform>());
+    for (int i = 0; i < 4; ++i) {
+        GameObject& row = AddRect(("row" + std::to_string(i)).c_str(), content, {80.0f * static_cast<float>(i), 0}, {80, 128});
+        AddImage("background", row, {4, 4}, {72, 120}, {0, 0, 1, 1});
+        GameObject& centre = AddRect("centre", row, {40, 64}, {0, 0});
+        AddModel("model", centre, 60.0f);
+    }
+    // Scrolled by 40: row 0 reaches out past the left edge, row 2 past the right one.
+    list.SetHorizontalNormalizedPosition(0.25f);
+    ASSERT_NEAR(content.GetComponent<RectTransform>()->anchoredPosition.x, -40.0f, 0.01f);
+
+    const PixelImage image = Render("list_row_models_masked");
+    const int middle = 255 - 128;
+    const InkBox models = FindInk(image, Reddish);
+    ASSERT_FALSE(models.empty());
+    EXPECT_EQ(models.left, 48);
+    EXPECT_EQ(models.right, 207);
+    // Row 0's model spans 18..78 and row 2's 178..238: both cut at the mask's edges.
+    EXPECT_TRUE(Reddish(image.At(50, middle)));
+    EXPECT_TRUE(Near(image.At(46, middle), kBlack, 2));
+    EXPECT_TRUE(Reddish(image.At(205, middle)));
+    EXPECT_TRUE(Near(image.At(210, middle), kBlack, 2));
+    // Row 3 lies wholly outside: nothing of it shows, backgrounds included.
+    EXPECT_TRUE(Near(image.At(250, middle), kBlack, 2));
+    // Between two models, a row's background.
+    EXPECT_TRUE(Near(image.At(94, middle), kBlue, 2));
 }
 
 }  // namespace
