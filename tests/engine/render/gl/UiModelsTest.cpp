@@ -57,13 +57,13 @@ protected:
         camera.backgroundColor = {0, 0, 0, 1};
         return camera;
     }
-    // A canvas whose units are the test window's pixels, bound to `camera`.
-    GameObject& AddCanvas(const char* name, Camera& camera) {
+    // A canvas whose units are the test window's pixels, bound to `camera` (null: to none).
+    GameObject& AddCanvas(const char* name, Camera* camera) {
         GameObject& root = world.CreateObject(name);
         root.AddComponent<RectTransform>();
         Canvas& canvas = root.AddComponent<Canvas>();
         canvas.referenceResolution = {kSize, kSize};
-        canvas.camera = Ref<ViewSource>(&camera);
+        if (camera) canvas.camera = Ref<ViewSource>(camera);
         return root;
     }
     // A rectangle of `size` pixels whose bottom-left corner is `at` in its parent's rectangle.
@@ -117,10 +117,10 @@ TEST_F(UiModelRendering, APageModelCameraDrawsTheHeroBetweenTheBackdropAndTheTex
     body.material().color = {1, 0, 0, 1};
 
     // The backdrop's canvas has the higher sorting order, but its camera draws first.
-    GameObject& backdrop = AddCanvas("backdrop canvas", page);
+    GameObject& backdrop = AddCanvas("backdrop canvas", &page);
     backdrop.GetComponent<Canvas>()->sortingOrder = 5;
     AddImage("backdrop", backdrop, {0, 0}, {kSize, kSize}, {0, 0, 1, 1});
-    GameObject& texts = AddCanvas("text canvas", model);
+    GameObject& texts = AddCanvas("text canvas", &model);
     Text& name = AddRect("name", texts, {0, 103}, {kSize, 50}).AddComponent<Text>();
     name.text = "HERO";
     name.fontSize = 24;
@@ -142,7 +142,7 @@ TEST_F(UiModelRendering, APageModelCameraDrawsTheHeroBetweenTheBackdropAndTheTex
 
 TEST_F(UiModelRendering, AModelBelowAUiObjectDrawsOverTheImageBeforeItAndUnderTheImageAfterIt) {
     Camera& camera = AddCamera("page camera", 0.0f, CameraClearFlags::SolidColor);
-    GameObject& canvas = AddCanvas("canvas", camera);
+    GameObject& canvas = AddCanvas("canvas", &camera);
     AddImage("before", canvas, {0, 0}, {kSize, kSize}, {0, 1, 0, 1});
     GameObject& holder = AddRect("holder", canvas, {128, 128}, {0, 0});
     AddModel("model", holder, 80.0f);
@@ -167,9 +167,26 @@ TEST_F(UiModelRendering, AModelBelowAUiObjectDrawsOverTheImageBeforeItAndUnderTh
     EXPECT_NEAR((moved.top + moved.bottom) * 0.5f, 255.0f - 60.0f, 2.0f);
 }
 
+TEST_F(UiModelRendering, ACanvasWithNoCameraShowsItsModelsHeadOnInScreenPixels) {
+    AddCamera("scene camera", 0.0f, CameraClearFlags::SolidColor);
+    GameObject& canvas = AddCanvas("overlay", nullptr);
+    AddImage("before", canvas, {0, 0}, {kSize, kSize}, {0, 1, 0, 1});
+    GameObject& holder = AddRect("holder", canvas, {100, 140}, {0, 0});
+    AddModel("model", holder, 80.0f);
+
+    const PixelImage image = Render("model_on_overlay_canvas");
+    const InkBox model = FindInk(image, Reddish);
+    ASSERT_FALSE(model.empty());
+    EXPECT_EQ(model.left, 60);
+    EXPECT_EQ(model.right, 139);
+    EXPECT_EQ(model.top, 255 - 179);
+    EXPECT_EQ(model.bottom, 255 - 100);
+    EXPECT_TRUE(Near(image.At(5, 5), kGreen, 2));
+}
+
 TEST_F(UiModelRendering, AListsRowModelsAreCutByItsMask) {
     Camera& camera = AddCamera("page camera", 0.0f, CameraClearFlags::SolidColor);
-    GameObject& canvas = AddCanvas("canvas", camera);
+    GameObject& canvas = AddCanvas("canvas", &camera);
     // A sideways list: the viewport from x 48 to 208, four rows of 80 in a content 320 wide.
     GameObject& viewport = AddRect("viewport", canvas, {48, 64}, {160, 128});
     viewport.AddComponent<RectMask>();
