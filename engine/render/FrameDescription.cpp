@@ -20,7 +20,7 @@ bool BelowACanvas(const MeshRenderer& renderer) { return renderer.gameObject().G
 CanvasDrawList DescribeCanvas(const Canvas& canvas, const std::vector<UiSystem::DrawItem>& items, std::size_t& next) {
     CanvasDrawList list;
     list.canvas = &canvas;
-    list.camera = dynamic_cast<Camera*>(const_cast<ViewSource*>(canvas.drawingCamera()));
+    list.camera = dynamic_cast<const Camera*>(canvas.drawingCamera());
     for (Component* component : canvas.GetComponentsInChildren<Component>()) {
         if (next < items.size() && component == static_cast<const Component*>(items[next].graphic)) {
             list.graphics.push_back(items[next++]);

@@ -44,7 +44,7 @@ struct UiModel final {
 struct CanvasDrawList final {
     const Canvas* canvas = nullptr;
     // The camera it is drawn after and its models through; null when drawn after every camera.
-    Camera* camera = nullptr;
+    const Camera* camera = nullptr;
     std::vector<UiSystem::DrawItem> graphics;
     std::vector<UiModel> models;
 };
