@@ -96,12 +96,21 @@ glm::mat4 Camera::worldToCameraMatrix() const {
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
 }
 
-glm::mat4 Camera::projectionMatrix() const {
-    const glm::vec2 half = HalfExtent();
-    if (orthographic) return glm::ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
-    return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+glm::mat4 Camera::projectionMatrix() const { return ProjectionMatrixFor(aspect()); }
+
+glm::mat4 Camera::ProjectionMatrixFor(float viewAspect) const {
+    if (orthographic) {
+        const float half = orthographicSize;
+        return glm::ortho(-half * viewAspect, half * viewAspect, -half, half, nearClipPlane, farClipPlane);
+    }
+    return glm::perspective(glm::radians(fieldOfView), viewAspect, nearClipPlane, farClipPlane);
 }
 
+
+std::optional<float> Camera::DrawDepth() const {
+    if (!isActiveAndEnabled()) return std::nullopt;
+    return depth;
+}
 
 CameraView Camera::DescribeView() const {
     CameraView view;

@@ -44,6 +44,7 @@ class Camera final : public ComponentOf<Camera>, public ViewSource {
 public:
     // The view a canvas bound to this camera projects through.
     CameraView DescribeView() const override;
+    std::optional<float> DrawDepth() const override;
 
     static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -83,6 +84,9 @@ public:
     // Together they put a point where WorldToViewportPoint says.
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 projectionMatrix() const;
+    // The same projection for a view of another shape (a canvas's models span the whole screen,
+    // whatever this camera's own rectangle).
+    glm::mat4 ProjectionMatrixFor(float aspect) const;
 
 private:
     // Half the view's width and height at one unit of distance (perspective) or in all (orthographic).

@@ -11,6 +11,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
+
 namespace engine {
 
 struct CameraView final {
@@ -35,6 +37,9 @@ class ViewSource {
 public:
     virtual ~ViewSource() = default;
     virtual CameraView DescribeView() const = 0;
+    // Where this source draws among the others, lower first (a camera's depth); none while it
+    // draws nothing (inactive or disabled). A canvas is drawn right after the source it is bound to.
+    virtual std::optional<float> DrawDepth() const { return std::nullopt; }
 
 protected:
     ViewSource() = default;

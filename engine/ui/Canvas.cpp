@@ -1,12 +1,16 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 
@@ -66,6 +70,61 @@ glm::mat4 Canvas::WorldFrame(glm::vec2 originCanvasPoint) const {
     frame[2] = glm::vec4(away * glm::length(right), 0.0f);
     frame[3] = glm::vec4(origin, 1.0f);
     return frame;
+}
+
+const ViewSource* Canvas::drawingCamera() const {
+    const ViewSource* view = camera.Get();
+    return view && view->DrawDepth() ? view : nullptr;
+}
+
+void Canvas::SortForDrawing(std::vector<Canvas*>& roots, const World& world) {
+    // With no canvas drawn after a camera the order by sortingOrder stands; the camera search below
+    // walks the scene, which a frame of plain pages should not pay for.
+    if (std::none_of(roots.begin(), roots.end(), [](const Canvas* c) { return c->drawingCamera() != nullptr; })) {
+        std::stable_sort(roots.begin(), roots.end(),
+                         [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+        return;
+    }
+    // The cameras' own order: by depth, equal depths in scene order.
+    std::vector<ViewSource*> views = world.FindObjectsOfType<ViewSource>();
+    std::erase_if(views, [](const ViewSource* v) { return !v->DrawDepth(); });
+    std::stable_sort(views.begin(), views.end(),
+                     [](const ViewSource* a, const ViewSource* b) { return *a->DrawDepth() < *b->DrawDepth(); });
+    const auto cameraRank = [&](const Canvas* canvas) {
+        const auto found = std::find(views.begin(), views.end(), canvas->drawingCamera());
+        return found - views.begin();  // past the last camera when drawn after all of them
+    };
+    std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+        return std::tuple(cameraRank(a), a->sortingOrder) < std::tuple(cameraRank(b), b->sortingOrder);
+    });
+}
+
+glm::mat4 Canvas::PlacementOf(const Transform& object) const {
+    // The objects between the rectangle and the model keep their own local placement.
+    glm::mat4 below(1.0f);
+    const Transform* t = &object;
+    for (; t && !t->gameObject().GetComponent<RectTransform>() && t != &transform(); t = t->parent()) {
+        below = glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                glm::scale(glm::mat4(1.0f), t->localScale()) * below;
+    }
+    const RectTransform* rect = t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
+    RectTransform::Frame frame;
+    frame.pivotInCanvas = size() * 0.5f;
+    if (rect) frame = rect->ComputeFrame();
+    // The rectangles' depth scale, which their frame does not carry.
+    float depthScale = 1.0f;
+    for (const Transform* up = t; up && up != &transform(); up = up->parent()) depthScale *= up->localScale().z;
+
+    glm::vec3 origin(CanvasToScreenPoint(frame.pivotInCanvas), 0.0f);
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+    float unit = scaleFactor();
+    if (const ViewSource* view = camera.Get()) {
+        origin = CanvasToWorldPoint(frame.pivotInCanvas);
+        unit = glm::length(CanvasToWorldPoint(frame.pivotInCanvas + glm::vec2(0.0f, 1.0f)) - origin);
+        turn = view->DescribeView().rotation;
+    }
+    const glm::vec3 scale(unit * frame.scale.x, unit * frame.scale.y, unit * depthScale);
+    return glm::translate(glm::mat4(1.0f), origin) * glm::mat4_cast(turn) * glm::scale(glm::mat4(1.0f), scale) * below;
 }
 
 void Canvas::Awake() { world().AddService<UiSystem>(); }

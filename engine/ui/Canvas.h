@@ -10,8 +10,15 @@
 // it): the canvas is a plane `planeDistance` in front of that camera, so UI points convert to and
 // from world points. With no camera, world conversions use screen pixels as world units.
 //
-// Root canvases draw in `sortingOrder` (higher on top; equal orders in tree order). A canvas below
-// another canvas is part of its parent's tree.
+// Root canvases draw camera by camera: each right after the camera it is bound to (cameras in depth
+// order), then the canvases bound to no camera (or to one that draws nothing now) over all of them;
+// among the canvases of one camera, in `sortingOrder` (higher on top; equal orders in tree order).
+// So a page's model camera draws its hero over the page's backdrop and under a later canvas's
+// texts. A canvas below another canvas is part of its parent's tree.
+//
+// A 3D model (a mesh renderer) below a canvas is part of the page: it is drawn at its place in the
+// tree's order, through the canvas's camera, placed by PlacementOf (it moves with its rectangle),
+// and cut by the masks above it.
 
 #include "engine/core/World.h"
 #include "engine/ui/CameraView.h"
@@ -19,6 +26,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <vector>
 
 namespace engine {
 
@@ -50,6 +59,18 @@ public:
     // canvas unit right and up on the plane, z as long, pointing away from the camera. The root
     // canvas's Transform stands for it, so its UI objects have world positions on the plane.
     glm::mat4 WorldFrame(glm::vec2 originCanvasPoint) const;
+
+    // The camera this canvas is drawn after: the bound one while it draws; null when the canvas
+    // is drawn after every camera.
+    const ViewSource* drawingCamera() const;
+    // Root canvases into draw order (see above).
+    static void SortForDrawing(std::vector<Canvas*>& roots, const World& world);
+
+    // The world matrix of an object below this canvas: its nearest rectangle's pivot on the canvas
+    // plane, turned as the camera is, one canvas unit (times the rectangles' scale) as wide as the
+    // world there, then the local position, rotation and scale of the objects from that rectangle
+    // down. With no camera the canvas plane is the screen, in pixels, at z 0.
+    glm::mat4 PlacementOf(const Transform& object) const;
 
     void DeclareRefs(RefVisitor& v) override { v(camera); }
 

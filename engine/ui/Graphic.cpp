@@ -13,18 +13,7 @@ Rect Graphic::screenRect() const {
     return r ? r->screenRect() : Rect{};
 }
 
-std::optional<Rect> Graphic::ScreenClipRect() const {
-    std::optional<Rect> clip;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        const GameObject& object = t->gameObject();
-        const RectMask* mask = object.GetComponent<RectMask>();
-        const RectTransform* r = object.GetComponent<RectTransform>();
-        if (!mask || !mask->enabled() || !r) continue;
-        const Rect maskRect = r->screenRect();
-        clip = clip ? clip->Intersect(maskRect) : maskRect;
-    }
-    return clip;
-}
+std::optional<Rect> Graphic::ScreenClipRect() const { return RectMask::ClipAbove(transform()); }
 
 float Graphic::DrawnAlpha() const { return color.a * CanvasGroup::AlphaAt(gameObject()); }
 

@@ -44,6 +44,7 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     std::vector<Canvas*> out;
     out.reserve(roots.size());
     for (const Placed& p : roots) out.push_back(p.canvas);
+    Canvas::SortForDrawing(out, world);
     return out;
 }
 

@@ -13,7 +13,8 @@
 // Every click delivered is logged at info level with the handler's object path, so a run's log
 // says which widget each click reached.
 //
-// Draw order: root canvases by sortingOrder (equal orders in tree order), each canvas's tree
+// Draw order: root canvases camera by camera, then by sortingOrder, equal orders in tree order
+// (see Canvas), each canvas's tree
 // pre-order (a parent under its children, later siblings over earlier ones). Hits go to the last
 // drawn graphic under the pointer, so a dialog's full-screen background blocks the page below it.
 // Canvas groups (CanvasGroup) fade subtrees, let hits pass through them and make their widgets

@@ -6,7 +6,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/Viewport.h"
 #include "engine/ui/FreezeOverlay.h"
-#include "engine/ui/UiSystem.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -66,8 +65,12 @@ void GlSceneRenderer::Draw(World& world) {
         textures->DropUnusedPictures();
     }
     const FrameDescription frame = FrameDescription::Describe(world);
-    for (const CameraDrawList& view : frame.views) DrawView(world, view, frame);
-    DrawUi(world);
+    uiModelDrawCalls = 0;
+    for (const CameraDrawList& view : frame.views) {
+        DrawView(world, view, frame);
+        DrawCanvases(world, view.canvases, frame);
+    }
+    DrawCanvases(world, frame.lastCanvases, frame);
     DrawOverlay(world);
     const glm::ivec2 whole(world.screen().width, world.screen().height);
     Viewport{0, 0, whole.x, whole.y}.Apply();
@@ -135,6 +138,7 @@ void GlSceneRenderer::DrawView(World& world, const CameraDrawList& view, const F
     DrawPlaced(meshes.seeThrough);
     DrawParticles(camera, view.particles);
     meshPass->End();
+    sceneDrawCalls = meshPass->lastDrawCalls();
 }
 
 GlSceneRenderer::ViewMeshes GlSceneRenderer::SortViewMeshes(const CameraDrawList& view, const FrameDescription& frame,
@@ -222,16 +226,6 @@ void GlSceneRenderer::DrawParticles(const Camera& camera, const std::vector<Part
             meshPass->Draw(*billboard, model, surface);
         }
     }
-}
-
-void GlSceneRenderer::DrawUi(World& world) {
-    const UiSystem* ui = world.GetService<UiSystem>();
-    if (!ui) return;
-    const std::vector<UiSystem::DrawItem> items = ui->DrawList();
-    if (items.empty()) return;
-    quadPass->Begin({0, 0, world.screen().width, world.screen().height});
-    uiPass->Draw(items);
-    quadPass->End();
 }
 
 void GlSceneRenderer::DrawOverlay(World& world) {

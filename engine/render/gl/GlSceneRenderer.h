@@ -1,6 +1,7 @@
 #pragma once
 // The window's scene renderer: draws what FrameDescription says, camera by camera in depth order,
-// then the UI, then the freeze overlay when one is showing. Installed by the front end through
+// each camera followed by the canvases bound to it, then the canvases drawn after every camera,
+// then the freeze overlay when one is showing. Installed by the front end through
 // RenderService::SetRenderer; needs the window's GL context current whenever it draws.
 //
 // Per camera: its pixel rectangle of the drawable (world.screen() is the drawable's size) and its
@@ -12,6 +13,9 @@
 //   3. see-through renderers (material alpha below 1), far to near;
 //   4. particles, unlit camera-facing squares (see GlSceneRenderer_Particles.cpp).
 // GPU meshes are kept per mesh description and let go of once the description is gone.
+//
+// A canvas: its graphics in order over the whole drawable, and each run of its models (renderers
+// below it with no graphic between them) at its place among them (see GlSceneRenderer_Ui.cpp).
 //
 // Lightmaps are kept simple: an entry's colour texture is looked up by name like a sprite (in the
 // generated sprites folder); its colour, read at the renderer's scale-offset, replaces the
@@ -38,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,7 +81,9 @@ public:
 
     std::size_t cachedMeshCount() const { return meshes.size(); }
     // GL draw calls of the mesh pass in the last view drawn.
-    int lastMeshDrawCalls() const { return meshPass->lastDrawCalls(); }
+    int lastMeshDrawCalls() const { return sceneDrawCalls; }
+    // GL draw calls of the canvases' models in the last frame.
+    int lastUiModelDrawCalls() const { return uiModelDrawCalls; }
     // Renderers left out of the last view drawn because they could not show in it.
     int lastMeshesCulled() const { return culled; }
     // Off: every visible renderer is drawn on its own in scene order, nothing culled or grouped
@@ -120,7 +127,11 @@ private:
     void DrawPlaced(const std::vector<PlacedMesh>& placed);
     void DrawShadows(const std::vector<BlobShadow*>& shadows);
     void DrawParticles(const Camera& camera, const std::vector<ParticleSystem*>& systems);
-    void DrawUi(World& world);
+    void DrawCanvases(World& world, const std::vector<CanvasDrawList>& canvases, const FrameDescription& frame);
+    void DrawCanvas(World& world, const CanvasDrawList& canvas, const FrameDescription& frame);
+    // Models drawn together, over what is there; their faces hide one another.
+    void DrawUiModels(World& world, const CanvasDrawList& canvas, std::span<const UiModel> run, const FrameDescription& frame);
+    MeshPassFrame UiModelFrame(World& world, const Camera* camera) const;
     void DrawOverlay(World& world);
     const GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
     void ForgetGoneMeshes();
@@ -138,6 +149,8 @@ private:
     std::int64_t framesDrawn = 0;
     bool grouping = true;
     int culled = 0;
+    int sceneDrawCalls = 0;
+    int uiModelDrawCalls = 0;
 };
 
 }  // namespace engine::gl

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace engine::gl {
 
@@ -36,8 +37,6 @@ constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec2 vLocal;
 uniform sampler2D uTexture;
-uniform int uTextured;
-uniform int uAlphaOnly;
 uniform vec4 uColourTop;
 uniform vec4 uColourBottom;
 uniform int uFill;          // 0 none, 1 horizontal, 2 vertical, 3 radial
@@ -62,22 +61,52 @@ bool Filled() {
     return true;
 }
 void main() {
+#ifdef FILLED
     if (!Filled()) discard;
+#endif
     vec4 tint = mix(uColourBottom, uColourTop, clamp(vLocal.y, 0.0, 1.0));
-    vec4 texel = uTextured != 0 ? texture(uTexture, vUv) : vec4(1.0);
-    fragColour = uAlphaOnly != 0 ? vec4(tint.rgb, tint.a * texel.a) : texel * tint;
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+#else
+    vec4 texel = vec4(1.0);
+#endif
+#ifdef ALPHA_ONLY
+    fragColour = vec4(tint.rgb, tint.a * texel.a);
+#else
+    fragColour = texel * tint;
+#endif
 }
 )";
+
+std::size_t VariantOf(const QuadDraw& quad) {
+    return (quad.texture ? 1u : 0u) | (quad.fill != FillMethod::None ? 2u : 0u) | (quad.alphaOnly ? 4u : 0u);
+}
+
+// Nothing of what is below shows through it, so blending would change no pixel.
+bool CoversWhatIsBelow(const QuadDraw& quad) {
+    return !quad.alphaOnly && quad.colourTop.a >= 1.0f && quad.colourBottom.a >= 1.0f && (!quad.texture || quad.texture->opaque());
+}
+
+std::string VariantDefines(std::size_t variant) {
+    std::string defines;
+    if (variant & 1u) defines += "#define TEXTURED\n";
+    if (variant & 2u) defines += "#define FILLED\n";
+    if (variant & 4u) defines += "#define ALPHA_ONLY\n";
+    return defines;
+}
 
 }  // namespace
 
 std::unique_ptr<QuadPass> QuadPass::Create(std::string& error) {
-    auto program = ShaderProgram::Build("quad pass", kVertex, kFragment, error);
-    if (!program) return nullptr;
-    return std::unique_ptr<QuadPass>(new QuadPass(std::move(program)));
+    std::array<std::unique_ptr<ShaderProgram>, kVariants> programs;
+    for (std::size_t variant = 0; variant < kVariants; ++variant) {
+        programs[variant] = ShaderProgram::Build("quad pass", kVertex, VariantDefines(variant) + kFragment, error);
+        if (!programs[variant]) return nullptr;
+    }
+    return std::unique_ptr<QuadPass>(new QuadPass(std::move(programs)));
 }
 
-QuadPass::QuadPass(std::unique_ptr<ShaderProgram> shader) : program(std::move(shader)) {
+QuadPass::QuadPass(std::array<std::unique_ptr<ShaderProgram>, kVariants> shaders) : programs(std::move(shaders)) {
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -104,10 +133,30 @@ void QuadPass::Begin(const Viewport& viewport) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program->Use();
-    program->Set("uViewportSize", glm::vec2(static_cast<float>(viewport.width), static_cast<float>(viewport.height)));
-    program->Set("uTexture", 0);
+    blending = true;
+    framed.fill(false);
+    current = kVariants;
     glBindVertexArray(vertexArray);
+}
+
+void QuadPass::SetBlending(bool on) {
+    if (on == blending) return;
+    blending = on;
+    if (on) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
+}
+
+ShaderProgram& QuadPass::UseVariant(std::size_t variant) {
+    ShaderProgram& program = *programs[variant];
+    if (variant == current) return program;
+    current = variant;
+    program.Use();
+    if (!framed[variant]) {
+        framed[variant] = true;
+        program.Set("uViewportSize", glm::vec2(static_cast<float>(target.width), static_cast<float>(target.height)));
+        program.Set("uTexture", 0);
+    }
+    return program;
 }
 
 void QuadPass::ApplyClip(const QuadDraw& quad) const {
@@ -145,20 +194,23 @@ void QuadPass::Draw(const QuadDraw& given) {
     // the driver finish that draw first (a software renderer finishes the whole frame so far).
     glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices.data(), GL_STREAM_DRAW);
     if (quad.texture) quad.texture->Bind(0);
-    program->Set("uTextured", quad.texture ? 1 : 0);
-    program->Set("uAlphaOnly", quad.alphaOnly ? 1 : 0);
-    program->Set("uColourTop", quad.colourTop);
-    program->Set("uColourBottom", quad.colourBottom);
-    program->Set("uFill", static_cast<int>(quad.fill));
-    program->Set("uFillAmount", std::clamp(quad.fillAmount, 0.0f, 1.0f));
-    program->Set("uFillOrigin", quad.fillOrigin);
-    program->Set("uFillClockwise", quad.fillClockwise ? 1 : 0);
+    ShaderProgram& program = UseVariant(VariantOf(quad));
+    SetBlending(!CoversWhatIsBelow(quad));
+    program.Set("uColourTop", quad.colourTop);
+    program.Set("uColourBottom", quad.colourBottom);
+    if (quad.fill != FillMethod::None) {
+        program.Set("uFill", static_cast<int>(quad.fill));
+        program.Set("uFillAmount", std::clamp(quad.fillAmount, 0.0f, 1.0f));
+        program.Set("uFillOrigin", quad.fillOrigin);
+        program.Set("uFillClockwise", quad.fillClockwise ? 1 : 0);
+    }
     ApplyClip(quad);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void QuadPass::End() {
     turn = 0.0f;
+    SetBlending(true);
     glBindVertexArray(0);
     target.Apply();
 }

@@ -10,6 +10,8 @@
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/Viewport.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,10 +36,21 @@ public:
     }
 
 private:
-    explicit QuadPass(std::unique_ptr<ShaderProgram> program);
-    void ApplyClip(const QuadDraw& quad) const;
+    // One program per combination of textured, filled and alpha-only: a software renderer runs
+    // every branch of a shader for every pixel, so a plain quad must not pay for the fill's sweep.
+    static constexpr std::size_t kVariants = 8;
 
-    std::unique_ptr<ShaderProgram> program;
+    explicit QuadPass(std::array<std::unique_ptr<ShaderProgram>, kVariants> programs);
+    void ApplyClip(const QuadDraw& quad) const;
+    // Makes a variant current, giving it the pass's viewport the first time in a pass.
+    ShaderProgram& UseVariant(std::size_t variant);
+    // A quad that covers what is below it is drawn without blending: the same pixels, less work.
+    void SetBlending(bool on);
+
+    std::array<std::unique_ptr<ShaderProgram>, kVariants> programs;
+    std::array<bool, kVariants> framed{};
+    std::size_t current = kVariants;
+    bool blending = true;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     Viewport target;

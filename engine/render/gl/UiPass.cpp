@@ -50,7 +50,7 @@ VerticalAlign VerticalOf(Alignment a) {
 
 }  // namespace
 
-void UiPass::Draw(const std::vector<UiSystem::DrawItem>& items) {
+void UiPass::Draw(std::span<const UiSystem::DrawItem> items) {
     for (const UiSystem::DrawItem& item : items) {
         if (item.groupAlpha <= 0.0f) continue;  // a faded-out group draws nothing
         // Images and texts are laid out upright in the item's rectangle, then turned with it.

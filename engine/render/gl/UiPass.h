@@ -14,6 +14,8 @@
 #include "engine/render/gl/TextureLibrary.h"
 #include "engine/ui/UiSystem.h"
 
+#include <span>
+
 namespace engine {
 class Image;
 class Text;
@@ -26,7 +28,7 @@ public:
     UiPass(QuadPass& quads, TextDrawer& texts, TextureLibrary& textures) : quads(quads), texts(texts), textures(textures) {}
 
     // Between QuadPass::Begin and End over the whole drawable.
-    void Draw(const std::vector<UiSystem::DrawItem>& items);
+    void Draw(std::span<const UiSystem::DrawItem> items);
 
     // The request a Text is drawn with (exposed for tests and the benchmark).
     static TextRequest RequestFor(const Text& text);
