@@ -42,6 +42,8 @@ protected:
 using HarnessFactory = std::function<std::unique_ptr<BackendHarness>()>;
 
 std::unique_ptr<BackendHarness> MakeEmbeddedHarness();
+// The HTTP client against the server library in this process, on 127.0.0.1 at a free port.
+std::unique_ptr<BackendHarness> MakeHttpHarness();
 
 // Calls `start` with a callback that records its arguments, checks that nothing is answered
 // inside the call, then lets frames pass until the answer arrives, exactly once.

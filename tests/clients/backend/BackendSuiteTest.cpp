@@ -368,6 +368,7 @@ TEST_P(BackendSuite, PlayerStatisticsReadTheCurrentValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Embedded, BackendSuite, ::testing::Values(HarnessFactory(MakeEmbeddedHarness)));
+INSTANTIATE_TEST_SUITE_P(Http, BackendSuite, ::testing::Values(HarnessFactory(MakeHttpHarness)));
 
 }  // namespace
 }  // namespace qv::test
