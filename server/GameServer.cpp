@@ -107,8 +107,17 @@ void GameServer::RegisterScripts() {
     offer("/GetChallenge.php", "ChallengeTazor", OfferBook::Kind::Challenge);
 }
 
-bool GameServer::Run() { return http.listen_after_bind(); }
+bool GameServer::Run() {
+    const bool served = http.listen_after_bind();
+    listenSocket = -1;  // closed by the library on its way out
+    return served || stopRequested;
+}
 
-void GameServer::Stop() { http.stop(); }
+// The library's own stop is lost when it comes before its accept loop has started; shutting the
+// listening socket down ends the loop whenever it starts, and leaves closing it to the library.
+void GameServer::Stop() {
+    stopRequested = true;
+    if (const int socket = listenSocket.exchange(-1); socket >= 0) shutdown(socket, SHUT_RDWR);
+}
 
 }  // namespace qv::server

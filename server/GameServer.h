@@ -16,6 +16,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,7 @@ public:
     clients::BackendStore& Store() { return *store; }
     // Serves until Stop(); returns false when serving failed.
     bool Run();
+    // Ends Run(), also when it is called before Run() has begun; callable from any thread.
     void Stop();
 
 private:
@@ -61,7 +63,8 @@ private:
     std::unique_ptr<ScoreBoard> scores;
     OfferBook offers;
     httplib::Server http;
-    int listenSocket = -1;
+    std::atomic<int> listenSocket = -1;
+    std::atomic<bool> stopRequested = false;
     int port = 0;
 };
 

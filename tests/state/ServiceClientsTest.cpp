@@ -12,6 +12,7 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/SilentBackend.h"
 
 #include "engine/core/Log.h"
 
@@ -25,7 +26,7 @@ namespace qv {
 namespace {
 
 // A backend that records each login and answers when the test says so.
-class RecordingBackend final : public clients::BackendClient {
+class RecordingBackend final : public test::SilentBackend {
 public:
     void LoginWithCustomId(std::string customId, bool createAccount, LoginCallback done) override {
         logins.push_back({std::move(customId), createAccount});
