@@ -22,8 +22,9 @@ struct ServiceClients final {
     clients::AnalyticsClient* analytics = nullptr;
 
     // The set that `settings` choose, made as services of `world`, which owns them. Every
-    // service has its embedded client on one machine; the backend is unreachable while the
-    // settings say the machine has no network.
+    // service has its embedded client on one machine; the backend is quil-vantor-server over
+    // HTTP when the settings name "backend.address", else the embedded one, which is unreachable
+    // while the settings say the machine has no network.
     static ServiceClients MakeFor(engine::World& world, const engine::Settings& settings);
 };
 

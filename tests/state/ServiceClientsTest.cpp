@@ -4,6 +4,7 @@
 
 #include "clients/analytics/EmbeddedAnalytics.h"
 #include "clients/backend/EmbeddedBackend.h"
+#include "clients/backend/HttpBackend.h"
 #include "online/FirebaseManager.h"
 #include "online/PlayFabManager.h"
 #include "state/GameHost.h"
@@ -15,6 +16,7 @@
 #include "tests/support/game/SilentBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,23 @@ TEST(ServiceClientsStartUp, ThePlatformBindsItsWorldsClientsAndAMachineWithoutNe
         EXPECT_EQ(answer->success, reachable);
     }
     EXPECT_EQ(GameHost::Backend(), nullptr) << "the platform unbinds with its world";
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A settings file that names the server binds the HTTP backend in place of the embedded one.
+TEST(ServiceClientsStartUp, ABackendAddressInTheSettingsChoosesTheServer) {
+    test::FrameDriver driver;
+    engine::Settings settings;
+    ASSERT_TRUE(settings.SetString(engine::settings::kBackendAddress, "http://127.0.0.1:1"));
+    const ServiceClients clients = ServiceClients::MakeFor(driver.world(), settings);
+    EXPECT_EQ(clients.backend, driver.world().GetService<clients::HttpBackend>());
+    EXPECT_NE(clients.backend, nullptr);
+    EXPECT_EQ(driver.world().GetService<clients::EmbeddedBackend>(), nullptr);
 }
 
 }  // namespace
