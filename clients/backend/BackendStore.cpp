@@ -151,10 +151,10 @@ std::unique_ptr<BackendStore> BackendStore::Open(Options options, OnDamage onDam
     std::error_code error;
     const bool existed = !inMemory && std::filesystem::exists(options.file, error);
     if (!inMemory && options.file.has_parent_path()) std::filesystem::create_directories(options.file.parent_path(), error);
-    sqlite3* raw = OpenConnection(options.file, why);
-    std::unique_ptr<sqlite3, DbCloser> db(raw);
-    bool damaged = !db && existed;
-    if (db && existed) {
+    std::unique_ptr<sqlite3, DbCloser> db(OpenConnection(options.file, why));
+    if (!db) return nullptr;  // unreadable is not damaged: nothing is moved
+    bool damaged = false;
+    if (existed) {
         const std::string verdict = CheckFile(db.get(), damaged);
         if (verdict != "ok") why = verdict;
         if (verdict != "ok" && !damaged) return nullptr;
