@@ -5,12 +5,12 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -29,18 +29,21 @@ int Usage() {
     return 2;
 }
 
-// Waits for SIGINT or SIGTERM on a thread of its own, then stops the server.
+// The server a SIGINT or SIGTERM stops. Stop() only stores atomics and shuts a socket down, all
+// of which a signal handler may do, whichever thread the signal lands on.
+std::atomic<qv::server::GameServer*> serving = nullptr;
+
+void StopServing(int) {
+    if (qv::server::GameServer* server = serving.load()) server->Stop();
+}
+
 void StopOnSignal(qv::server::GameServer& server) {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    std::thread([&server, signals] {
-        int received = 0;
-        sigwait(&signals, &received);
-        engine::log::Info("signal {} received; stopping", received);
-        server.Stop();
-    }).detach();
+    serving = &server;
+    struct sigaction action {};
+    action.sa_handler = StopServing;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 }  // namespace
@@ -51,13 +54,6 @@ int main(int argc, char** argv) {
     for (const auto& [name, value] : values) {
         if (name != "port" && name != "db" && name != "offers" && name != "stats" && name != "host") return Usage();
     }
-    // Blocked in every thread, so that only the waiting thread takes them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
     qv::server::GameServer::Options options;
     char* end = nullptr;
     const long port = std::strtol(values["port"].c_str(), &end, 10);
@@ -78,6 +74,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     StopOnSignal(*server);
     const bool served = server->Run();
+    serving = nullptr;
     engine::log::Info("stopped");
     return served ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "clients/backend/SqlStatement.h"
 
 #include "tests/clients/backend/BackendHarness.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,28 @@ TEST(BackendStore, ANewerSchemaIsRefused) {
     }
     EXPECT_FALSE(BackendStore::Open(BackendHarness::OptionsFor(file, now), BackendStore::OnDamage::Refuse, why));
     EXPECT_NE(why.find("newer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// In a world, the backend keeps its file in the data folder and reads the shipped statistics.
+TEST(EmbeddedBackendInAWorld, KeepsItsFileInTheDataFolderWithTheShippedStatistics) {
+    TempFolder folder;
+    FrameDriver driver;
+    driver.world().paths().dataDir = folder.Path();
+    driver.world().paths().assetsDir = std::filesystem::path(QV_SOURCE_DIR) / "assets";
+    auto& backend = driver.world().AddService<clients::EmbeddedBackend>();
+    const std::string id = backend.Store().SeedAccount("device");
+    ASSERT_FALSE(id.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder / clients::EmbeddedBackend::kFileName));
+    const auto season = backend.Store().GetLeaderboardAround(id, "QuilRunner", 1, std::nullopt);
+    ASSERT_TRUE(season.status.Ok()) << season.status.message;
+    EXPECT_TRUE(season.value.nextResetMs.has_value());
+    EXPECT_FALSE(backend.Store().GetLeaderboard("QuilRunnerGlobal", 0, 10).value.nextResetMs.has_value());
 }
 
 }  // namespace
