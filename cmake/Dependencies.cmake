@@ -14,9 +14,10 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# The game server (server/) and the loopback peers of the tests.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The benchmarks drive the game through the test fixtures, so they need the test libraries too.
 if(QV_BUILD_TESTS OR QV_BUILD_BENCH)
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   find_package(GTest REQUIRED)
   include(GoogleTest)
 endif()

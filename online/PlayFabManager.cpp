@@ -16,7 +16,10 @@ void PlayFabManager::LoginWithCustomID(const std::string& customId, clients::Bac
     }
     client->LoginWithCustomId(customId, true, [weak = std::weak_ptr<Session>(session),
                                                 done = std::move(done)](const clients::LoginResult& result) {
-        if (const auto alive = weak.lock(); alive && result.success) alive->playFabId = result.playFabId;
+        if (const auto alive = weak.lock(); alive && result.success) {
+            alive->playFabId = result.playFabId;
+            alive->sessionTicket = result.sessionTicket;
+        }
         if (done) done(result);
     });
 }

@@ -28,6 +28,7 @@ public:
 private:
     struct Session {
         std::string playFabId;
+        std::string sessionTicket;  // proves the login to the backend; never logged
     };
 
     // Shared with pending answers, which find it gone when the wrapper was replaced meanwhile.

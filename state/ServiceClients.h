@@ -27,8 +27,9 @@ struct ServiceClients final {
 
     // The set that `settings` choose, made as services of `world`, which owns them, speaking
     // HTTP through `web` (the caller's; a WebService of the world advances it). Every service has
-    // its embedded client on one machine; the backend is unreachable while the settings say the
-    // machine has no network.
+    // its embedded client on one machine; the backend is quil-vantor-server over HTTP when the
+    // settings name "backend.address", else the embedded one, which is unreachable while the
+    // settings say the machine has no network.
     static ServiceClients MakeFor(engine::World& world, const engine::Settings& settings, engine::WebClient& web);
 };
 

@@ -27,6 +27,7 @@ std::map<std::string, Value, std::less<>> BuiltIns() {
         {std::string(settings::kAppVersion), std::string("1.0.0")},
         {std::string(settings::kCipherDefaultKey), std::string("Qv6Key")},
         {std::string(settings::kScoreServerBaseAddress), std::string("https://scores.quil-vantor.example/")},
+        {std::string(settings::kBackendAddress), std::string()},
         {std::string(settings::kGeocoderAddress), std::string("https://geocoder.quil-vantor.example")},
         {std::string(settings::kSocialGraphAddress), std::string("https://graph.social.quil-vantor.example")},
         {std::string(settings::kStoreAddress), std::string("https://store.quil-vantor.example")},

@@ -32,6 +32,8 @@ inline constexpr std::string_view kAppVersion = "app.version";
 inline constexpr std::string_view kCipherDefaultKey = "cipher.defaultKey";
 // Scheme and host of the score server, with the trailing "/" its script names follow.
 inline constexpr std::string_view kScoreServerBaseAddress = "scoreServer.baseAddress";
+// The root of quil-vantor-server ("http://host:port") for the backend; empty: the embedded backend.
+inline constexpr std::string_view kBackendAddress = "backend.address";
 // Scheme and host of the reverse geocoder; its request path follows.
 inline constexpr std::string_view kGeocoderAddress = "geocoder.address";
 // Scheme and host of the social network's graph endpoint.

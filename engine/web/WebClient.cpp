@@ -85,6 +85,13 @@ std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const st
     return Start(WebRequest::Kind::Text, url, &body);
 }
 
+std::shared_ptr<WebRequest> WebClient::PostJson(const std::string& url, const std::string& json,
+                                                const std::vector<HttpHeader>& headers) {
+    std::vector<HttpHeader> all{{"Content-Type", "application/json"}};
+    all.insert(all.end(), headers.begin(), headers.end());
+    return Start(WebRequest::Kind::Json, url, &json, all);
+}
+
 std::shared_ptr<WebRequest> WebClient::GetText(const std::string& url) {
     return Start(WebRequest::Kind::Text, url, nullptr);
 }
@@ -93,7 +100,8 @@ std::shared_ptr<WebRequest> WebClient::GetPicture(const std::string& url) {
     return Start(WebRequest::Kind::Picture, url, nullptr);
 }
 
-std::shared_ptr<WebRequest> WebClient::Start(WebRequest::Kind kind, const std::string& url, const std::string* postBody) {
+std::shared_ptr<WebRequest> WebClient::Start(WebRequest::Kind kind, const std::string& url, const std::string* postBody,
+                                             const std::vector<HttpHeader>& extraHeaders) {
     auto request = std::make_shared<WebRequest>(kind, url);
     if (const std::string refused = WebAddress::Refusal(url); !refused.empty()) {
         request->Fail(0, refused);
@@ -113,6 +121,13 @@ std::shared_ptr<WebRequest> WebClient::Start(WebRequest::Kind kind, const std::s
     transfer->maxBody = options.maxBodyBytes;
     // An empty "Expect:" stops curl from waiting for "100 Continue" before larger posts.
     transfer->headers = curl_slist_append(nullptr, "Expect:");
+    for (const HttpHeader& header : extraHeaders) {
+        // A line break in a header would start another header or the body: such a header is not sent.
+        if (header.name.find_first_of("\r\n:") != std::string::npos || header.value.find_first_of("\r\n") != std::string::npos) {
+            continue;
+        }
+        transfer->headers = curl_slist_append(transfer->headers, (header.name + ": " + header.value).c_str());
+    }
 
     const auto timeoutMs = static_cast<long>(std::max(1.0, options.timeoutSeconds * 1000.0));
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -170,7 +185,8 @@ void WebClient::Finish(Transfer& transfer, int curlCode) {
         }
         request.Fail(status, reason);
     } else if (status >= 400) {
-        request.Fail(status, "HTTP " + std::to_string(status));
+        request.Fail(status, "HTTP " + std::to_string(status),
+                     request.GetKind() == WebRequest::Kind::Json ? std::move(transfer.body) : std::string());
     } else if (request.GetKind() == WebRequest::Kind::Picture) {
         std::string error;
         if (auto picture = PictureDecoder::Decode(transfer.body, options.maxPictureSide, error)) {

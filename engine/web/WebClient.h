@@ -26,6 +26,11 @@ struct FormField {
     std::string value;
 };
 
+struct HttpHeader {
+    std::string name;
+    std::string value;
+};
+
 class WebClient final {
 public:
     struct Options {
@@ -46,6 +51,10 @@ public:
     // A POST of `fields` as application/x-www-form-urlencoded, in the given order, each name and
     // value percent-encoded (RFC 3986 unreserved characters kept, a space as %20).
     std::shared_ptr<WebRequest> PostForm(const std::string& url, const std::vector<FormField>& fields);
+    // A POST of `json` as application/json with `headers` besides; a failed answer keeps its
+    // body (WebRequest::ErrorBody). Header values are never logged.
+    std::shared_ptr<WebRequest> PostJson(const std::string& url, const std::string& json,
+                                         const std::vector<HttpHeader>& headers = {});
     // A GET whose answer is kept as text.
     std::shared_ptr<WebRequest> GetText(const std::string& url);
     // A GET whose answer is decoded as a PNG or JPEG picture.
@@ -66,7 +75,8 @@ public:
 private:
     using Transfer = WebTransfer;
 
-    std::shared_ptr<WebRequest> Start(WebRequest::Kind kind, const std::string& url, const std::string* postBody);
+    std::shared_ptr<WebRequest> Start(WebRequest::Kind kind, const std::string& url, const std::string* postBody,
+                                      const std::vector<HttpHeader>& extraHeaders = {});
     void Finish(Transfer& transfer, int curlCode);
     void Remove(Transfer& transfer);
 

@@ -20,13 +20,14 @@ void WebRequest::Succeed(long httpStatus, std::string body, std::shared_ptr<cons
     picture = std::move(decoded);
 }
 
-void WebRequest::Fail(long httpStatus, std::string reason) {
+void WebRequest::Fail(long httpStatus, std::string reason, std::string failedBody) {
     if (done) {
         return;
     }
     done = true;
     status = httpStatus;
     text.clear();
+    errorBody = std::move(failedBody);
     error = reason.empty() ? std::string("failed") : std::move(reason);
 }
 

@@ -18,7 +18,8 @@ namespace engine {
 
 class WebRequest final {
 public:
-    enum class Kind { Text, Picture };
+    // Json: a post of a JSON body whose failed answers keep their body (ErrorBody).
+    enum class Kind { Text, Picture, Json };
 
     WebRequest(Kind kind, std::string url) : kind(kind), url(std::move(url)) {}
 
@@ -28,6 +29,8 @@ public:
     const std::string& Text() const { return text; }
     // Why the request failed; empty while running and on success.
     const std::string& Error() const { return error; }
+    // The body of an answer with an HTTP status of 400 or more, for Json requests; else empty.
+    const std::string& ErrorBody() const { return errorBody; }
     // The HTTP status of the answer; 0 when no answer arrived.
     long Status() const { return status; }
     // The decoded picture of a successful picture request, else null. Its rows run top first, as
@@ -44,7 +47,7 @@ public:
 private:
     friend class WebClient;
     void Succeed(long httpStatus, std::string body, std::shared_ptr<const engine::Picture> decoded);
-    void Fail(long httpStatus, std::string reason);
+    void Fail(long httpStatus, std::string reason, std::string failedBody = {});
 
     Kind kind;
     std::string url;
@@ -53,6 +56,7 @@ private:
     long status = 0;
     std::string text;
     std::string error;
+    std::string errorBody;
     std::shared_ptr<const engine::Picture> picture;
 };
 

@@ -55,6 +55,11 @@ TEST(CheckBoundaries, EachProbeIncludeIsJudgedByItsFoldersRule) {
         {"clients/backend/Probe.cpp", R"(#include "engine/core/World.h")", true},
         {"clients/backend/Probe.cpp", R"(#include "clients/analytics/AnalyticsClient.h")", true},
         {"state/Probe.cpp", R"(#include "online/PlayFabManager.h")", true},  // the game folders are not ruled
+        {"server/Probe.cpp", R"(#include "clients/backend/BackendStore.h")", true},
+        {"server/Probe.cpp", R"(#include "server/GameServer.h")", true},
+        {"server/Probe.cpp", R"(#include "clients/analytics/AnalyticsClient.h")", false},
+        {"server/Probe.cpp", R"(#include "clients/backendish/Probe.h")", false},
+        {"server/Probe.cpp", R"(#include "state/Modules.h")", false},
     };
     for (const auto& c : cases) {
         const TempFolder tree;

@@ -4,6 +4,7 @@
 
 #include "clients/analytics/EmbeddedAnalytics.h"
 #include "clients/backend/EmbeddedBackend.h"
+#include "clients/backend/HttpBackend.h"
 #include "online/FirebaseManager.h"
 #include "online/PlayFabManager.h"
 #include "state/GameHost.h"
@@ -12,10 +13,13 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/game/SilentBackend.h"
 
 #include "engine/core/Log.h"
 #include "engine/device/ApplicationService.h"
+#include "engine/web/WebClient.h"
 #include "engine/web/WebService.h"
+#include "engine/device/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,7 @@ namespace qv {
 namespace {
 
 // A backend that records each login and answers when the test says so.
-class RecordingBackend final : public clients::BackendClient {
+class RecordingBackend final : public test::SilentBackend {
 public:
     void LoginWithCustomId(std::string customId, bool createAccount, LoginCallback done) override {
         logins.push_back({std::move(customId), createAccount});
@@ -142,6 +146,24 @@ TEST(ServiceClientsStartUp, ThePlatformBindsItsWorldsClientsAndAMachineWithoutNe
         EXPECT_EQ(answer->success, reachable);
     }
     EXPECT_EQ(GameHost::Backend(), nullptr) << "the platform unbinds with its world";
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A settings file that names the server binds the HTTP backend in place of the embedded one.
+TEST(ServiceClientsStartUp, ABackendAddressInTheSettingsChoosesTheServer) {
+    engine::WebClient web;  // before the driver: the world's WebService refers to it
+    test::FrameDriver driver;
+    engine::Settings settings;
+    ASSERT_TRUE(settings.SetString(engine::settings::kBackendAddress, "http://127.0.0.1:1"));
+    const ServiceClients clients = ServiceClients::MakeFor(driver.world(), settings, web);
+    EXPECT_EQ(clients.backend, driver.world().GetService<clients::HttpBackend>());
+    EXPECT_NE(clients.backend, nullptr);
+    EXPECT_EQ(driver.world().GetService<clients::EmbeddedBackend>(), nullptr);
 }
 
 }  // namespace
