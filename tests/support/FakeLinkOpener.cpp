@@ -10,7 +10,8 @@ FakeLinkOpener::FakeLinkOpener() {
     const auto script = folder / "xdg-open";
     WriteFile(script, "#!/bin/sh\n"
                       "cd \"$(dirname \"$0\")\"\n"
-                      "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> calls.txt\n");
+                      // One printf, so one write: openers started together never interleave their lines.
+                      "printf '%s\\n' \"$#\" \"$@\" >> calls.txt\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     if (const char* path = std::getenv("PATH")) savedPath = path;
     const std::string path = folder.Path().string() + (savedPath ? ":" + *savedPath : std::string());

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 using engine::LinkOpener;
@@ -24,10 +26,12 @@ TEST(LinkOpener, HandsWebLinksToTheOpenerAsOneArgumentWithoutAShell) {
     opener.WaitForAll();
     EXPECT_EQ(opener.Running(), 0u);
 
-    const auto calls = fake.Calls();
+    // The two openers run side by side, so either may record first.
+    auto calls = fake.Calls();
+    std::sort(calls.begin(), calls.end());
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], std::vector<std::string>{tricky});
-    EXPECT_EQ(calls[1], std::vector<std::string>{plain});
+    EXPECT_EQ(calls[0], std::vector<std::string>{plain});
+    EXPECT_EQ(calls[1], std::vector<std::string>{tricky});
     EXPECT_FALSE(std::filesystem::exists(fake.Folder() / "pwned"));
 }
 
