@@ -10,6 +10,7 @@
 #include "meta/MissionManager.h"
 #include "meta/PageShopItems.h"
 #include "meta/SevenDayManager.h"
+#include "online/AdIronSourcesManager.h"
 #include "online/FirebaseManager.h"
 #include "online/MobileNotificationController.h"
 #include "online/ServerSaveData.h"
@@ -107,10 +108,17 @@ void KeptSoundManager(engine::World& world) {
     object.AddComponent<SoundManager>().bgm = &music;
 }
 
+// The ad manager lives as long as the process: made once, by whichever scene comes first.
+void KeptAdManager(engine::World& world) {
+    if (world.FindObjectOfType<AdIronSourcesManager>(true)) return;
+    KeptObject(world, "AdIronSourcesManager").AddComponent<AdIronSourcesManager>();
+}
+
 // The managers of the main scene; the notification scheduler keeps itself across scene loads,
 // so a later load of the scene finds it.
 void BuildMainSceneManagers(engine::World& world) {
     KeptSoundManager(world);
+    KeptAdManager(world);
     world.CreateObject("MissionManager").AddComponent<MissionManager>();
     world.CreateObject("GuideManager").AddComponent<GuideManager>();
     if (!world.FindObjectOfType<MobileNotificationController>(true)) {
@@ -142,6 +150,7 @@ void GameScenes::BuildLoadingScene(engine::World& world) {
     KeptObject(world, "ServerSaveData").AddComponent<ServerSaveData>();
     KeptObject(world, "FirebaseManager").AddComponent<FirebaseManager>();
     KeptSoundManager(world);
+    KeptAdManager(world);
     engine::GameObject& resources = KeptObject(world, "ListResourcesGame");
     ListResourcesGame& resourceList = ResourceHolderBuilder::Build(world, resources, world.paths().assetsDir);
     TrackContent::BuildPools(world, world.paths().assetsDir);

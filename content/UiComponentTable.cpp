@@ -7,9 +7,13 @@
 #include "online/PageHighScore.h"
 #include "screens/ForestOverManager.h"
 #include "screens/GameOverManager.h"
+#include "screens/MessageBuyKeys.h"
+#include "screens/MessagePauseGame.h"
 #include "screens/MessageSaveMe.h"
+#include "screens/MessageTimeCount.h"
 #include "screens/PageMainGame.h"
 #include "screens/PanelShowUseItem.h"
+#include "screens/UpdateCountTime.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 
@@ -353,6 +357,10 @@ const std::vector<UiComponentTable::Type>& Types() {
             GameComponent<NoticeController>("NoticeController"),
             GameComponent<PageHighScore>("PageHighScore"),
             GameComponent<MessageSaveMe>("MessageSaveMe"),
+            GameComponent<MessageBuyKeys>("MessageBuyKeys"),
+            GameComponent<MessagePauseGame>("MessagePauseGame"),
+            GameComponent<MessageTimeCount>("MessageTimeCount"),
+            GameComponent<UpdateCountTime>("UpdateCountTime"),
             GameComponent<ButtonItemBuy>("ButtonItemBuy"),
             GameComponent<PanelShowUseItem>("PanelShowUseItem"),
     };

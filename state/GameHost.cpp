@@ -93,5 +93,6 @@ engine::Application& GameHost::App() {
 engine::WebClient* GameHost::Web() { return Bound().clients.web; }
 clients::BackendClient* GameHost::Backend() { return Bound().clients.backend; }
 clients::AnalyticsClient* GameHost::Analytics() { return Bound().clients.analytics; }
+clients::AdsClient* GameHost::Ads() { return Bound().clients.ads; }
 
 }  // namespace qv

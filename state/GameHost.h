@@ -68,6 +68,7 @@ public:
     // The bound clients; null (logged once by the caller's failure path) when none is bound.
     static clients::BackendClient* Backend();
     static clients::AnalyticsClient* Analytics();
+    static clients::AdsClient* Ads();
 };
 
 }  // namespace qv

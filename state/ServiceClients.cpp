@@ -1,5 +1,6 @@
 #include "state/ServiceClients.h"
 
+#include "clients/ads/NoAds.h"
 #include "clients/analytics/EmbeddedAnalytics.h"
 #include "clients/backend/EmbeddedBackend.h"
 #include "clients/backend/HttpBackend.h"
@@ -32,6 +33,7 @@ ServiceClients ServiceClients::MakeFor(engine::World& world, const engine::Setti
     return ServiceClients{
         .backend = &MakeBackend(world, settings),
         .analytics = &MakeAnalytics(world),
+        .ads = &world.AddService<clients::NoAds>(),
         .web = &world.AddService<engine::WebService>(web).Client(),
     };
 }

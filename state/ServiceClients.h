@@ -13,6 +13,7 @@ class World;
 namespace qv {
 
 namespace clients {
+class AdsClient;
 class AnalyticsClient;
 class BackendClient;
 }  // namespace clients
@@ -21,6 +22,7 @@ struct ServiceClients final {
     // Null where no client is bound: the caller logs and takes its failure path.
     clients::BackendClient* backend = nullptr;
     clients::AnalyticsClient* analytics = nullptr;
+    clients::AdsClient* ads = nullptr;
     // The HTTP client the game's own requests (form posts, pictures) and the HTTP services go
     // through; the world advances its transfers every frame, frozen ones too.
     engine::WebClient* web = nullptr;

@@ -170,7 +170,7 @@ protected:
     static bool RemoveAsked(const engine::Ref<PanelShowUseItem>& card) { return card && card->removeAsked; }
 
     bool SaveMeShown() const { return saveMe->activeSelf(); }
-    int SaveMeCalls() const { return saveMe->GetComponent<MessageSaveMe>()->calls; }
+    int SaveMeCalls() const { return saveMe->GetComponent<MessageSaveMe>()->offersShown; }
 
     SegmentLibrary library;
     engine::GameObject* heroObject = nullptr;

@@ -32,7 +32,7 @@ TEST_F(HeroCrashSceneTest, ABackwardCrashCracksTheScreenThenOffersTheRevive) {
     EXPECT_FALSE(SaveMeShown());
     StepSeconds(0.2);  // the box after 0.7 s
     EXPECT_TRUE(SaveMeShown());
-    EXPECT_EQ(M::mesSaveMeBox->GetComponent<MessageSaveMe>()->calls, 1);
+    EXPECT_EQ(M::mesSaveMeBox->GetComponent<MessageSaveMe>()->offersShown, 1);
 }
 
 TEST_F(HeroCrashSceneTest, LeavingTheWorldSideways) {
