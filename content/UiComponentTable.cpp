@@ -33,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/TouchArea.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <spdlog/fmt/fmt.h>
@@ -145,6 +146,15 @@ engine::Component& AddButton(UiLayoutSession& s, engine::GameObject& object, con
     button.interactable = block.Get("interactable", button.interactable, kOptional);
     s.BindCallsLater(block, "onClick", button.onClick());
     return button;
+}
+
+engine::Component& AddTouchArea(UiLayoutSession& s, engine::GameObject& object, const AssetJson& block) {
+    CheckKeys(s, block, {"onDown", "onHold", "onUp"});
+    auto& area = object.AddComponent<engine::TouchArea>();
+    s.BindCallsLater(block, "onDown", area.onDown());
+    s.BindCallsLater(block, "onHold", area.onHold());
+    s.BindCallsLater(block, "onUp", area.onUp());
+    return area;
 }
 
 engine::Component& AddToggle(UiLayoutSession& s, engine::GameObject& object, const AssetJson& block) {
@@ -332,6 +342,7 @@ const std::vector<UiComponentTable::Type>& Types() {
             {"Text", AddText},
             // Widgets
             {"Button", AddButton},
+            {"TouchArea", AddTouchArea},
             {"Toggle", AddToggle},
             {"Slider", AddSlider},
             {"InputField", AddInputField},

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -29,10 +30,10 @@ public:
     engine::Ref<CameraController> cameraController;
     engine::Ref<engine::GameObject> createEnemyLeft;  // the chaser's object
     // Swipe distances in use and their scene-set bases, in reference pixels.
-    float minSwipeDistX = 0.0f;
-    float minSwipeDistY = 0.0f;
-    float originSwipeDistX = 0.0f;
-    float originSwipeDistY = 0.0f;
+    float minSwipeDistX = 50.0f;
+    float minSwipeDistY = 50.0f;
+    float originSwipeDistX = 50.0f;
+    float originSwipeDistY = 50.0f;
 
     // Writes Modules::totalSkis in decimal on the in-run hoverboard button.
     void AddSkis();
@@ -176,10 +177,59 @@ public:
     void GiveHeroPitCar();
     // ---- end of the hero's pit entry
 
+    // ---- run input and back key (PageMainGame_Input.cpp)
+    // The touch area of the HUD reports press, hold and release of the primary pointer (a finger or
+    // the mouse); each call reads the pointer's position, in screen pixels with y up, from Input.
+    // One swipe per touch; two presses close in time and place ride a hoverboard.
+    static constexpr glm::vec2 kNoTap{-1000.0f, -1000.0f};  // oldTap when no tap is remembered
+    glm::vec2 startPos{0.0f};  // where the current touch went down
+    glm::vec2 oldTap = kNoTap;  // the last press, for the double-tap test
+    bool firstSwipe = false;    // the current touch may still swipe
+    // "left", "right", "up", "down" since the last release, or "": the first move after a release
+    // may queue one more behind a running move.
+    std::string oldSwipe;
+    // Dialogs that hold the back key while open (CheckNoMessageShow), besides the scene references
+    // of the same names above. Null ones count as closed.
+    engine::Ref<engine::GameObject> mesPauseGame, getSkisBox, getKeysBox, missionsBox, challengeBox, mesCountTime,
+            rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox;
+
+    void InputButtonDown();
+    void InputButtonStay();
+    void InputButtonUp();
+    void ResetDoubleTap() { oldTap = kNoTap; }
+    // The menu's quit question, through the top bar.
+    void ButtonSettingClick();
+    // The pause box; nothing in an online race view.
+    void ButtonPauseGameClick();
+    // True when none of the page's dialogs is open.
+    bool CheckNoMessageShow() const;
+    // The frame's input, before the rest of the page's frame: false when the rest is skipped (a
+    // paused game, or the back key while a dialog is open).
+    bool ReadFrameInput();
+    void Update() override { ReadFrameInput(); }
+    const engine::MessageTable* Messages() const override;
+
+    // Swipe thresholds on this screen, in pixels.
+    float SwipeThresholdX() const;
+    float SwipeThresholdY() const;
+    enum class Steer { left, right, up, down };
+    // What a swipe or an arrow key does: the hero's move, queued behind a running one only as the
+    // first move since the last release.
+    void SteerHero(Steer steer);
+    void ReadBackKey(bool& skipRest);
+    void ReadSteeringKeys();
+
+    void DeclareInputRefs(engine::RefVisitor& v) {
+        ENGINE_FIELDS(v, mesPauseGame, getSkisBox, getKeysBox, missionsBox, challengeBox, mesCountTime, rateBox,
+                      shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox);
+    }
+    // ---- end of run input and back key
+
     void DeclareRefs(engine::RefVisitor& v) override {
         ENGINE_FIELDS(v, terrainController, cameraController, createEnemyLeft, originSwipeDistX, originSwipeDistY);
         DeclareFlowRefs(v);
         DeclareSceneRefs(v);
+        DeclareInputRefs(v);
     }
 };
 

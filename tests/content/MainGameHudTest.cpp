@@ -51,7 +51,11 @@ TEST(MainGameHud, TheLayoutBuildsWithoutAWarningAndWiresEveryPageFieldItOwns) {
     // Set by the scene's other builders (track, camera, chaser, catalogue) or made by the page.
     const std::set<std::string> elsewhere = {"terrainController", "cameraController", "createEnemyLeft", "policeCar",
                                              "carPolice", "itemShoeLeft", "itemShoeRight", "itemMagnet",
-                                             "itemRocket", "itemCable", "itemPitCar"};
+                                             "itemRocket", "itemCable", "itemPitCar",
+                                             // dialogs that hold the back key, laid out with their own pages
+                                             "mesPauseGame", "getSkisBox", "getKeysBox", "missionsBox",
+                                             "challengeBox", "mesCountTime", "rateBox", "shareFBBox",
+                                             "inviteFBBox", "networkBox", "roomBox", "findOpponentsBox"};
     for (const std::string& name : empty.names) EXPECT_TRUE(elsewhere.count(name)) << name << " is not wired";
     EXPECT_EQ(page.textCoinPlay->text, "0");
     EXPECT_EQ(page.containGameOver->transform().parent(), nullptr);  // the page roots are scene roots
