@@ -1,5 +1,7 @@
 #include "screens/PageMainGame.h"
 
+#include "screens/MessagePauseGame.h"
+
 #include "screens/TopMenuPannel.h"
 #include "state/Modules.h"
 #include "state/PageLookup.h"
@@ -191,6 +193,7 @@ void PageMainGame::ButtonPauseGameClick() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     if (engine::GameObject* box = mesPauseGame.Get()) {
         Open(*box);
+        if (auto* pause = box->GetComponent<MessagePauseGame>()) pause->ShowMessageBox();
     } else {
         engine::log::Warn("main page: no pause box in the scene; the run plays on");
     }

@@ -53,8 +53,8 @@ TEST(MainGameHud, TheLayoutBuildsWithoutAWarningAndWiresEveryPageFieldItOwns) {
                                              "carPolice", "itemShoeLeft", "itemShoeRight", "itemMagnet",
                                              "itemRocket", "itemCable", "itemPitCar",
                                              // dialogs that hold the back key, laid out with their own pages
-                                             "mesPauseGame", "getSkisBox", "getKeysBox", "missionsBox",
-                                             "challengeBox", "mesCountTime", "rateBox", "shareFBBox",
+                                             "getSkisBox", "getKeysBox", "missionsBox", "challengeBox",
+                                             "rateBox", "shareFBBox",
                                              "inviteFBBox", "networkBox", "roomBox", "findOpponentsBox"};
     for (const std::string& name : empty.names) EXPECT_TRUE(elsewhere.count(name)) << name << " is not wired";
     EXPECT_EQ(page.textCoinPlay->text, "0");
