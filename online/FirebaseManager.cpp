@@ -21,6 +21,8 @@ void FirebaseManager::Send(clients::AnalyticsEvent event) {
     client->LogEvent(std::move(event));
 }
 
+void FirebaseManager::SendRunGameEvent() { Send({"Click_Run", {{"count", std::int64_t{1}}}}); }
+
 void FirebaseManager::SendSaveMeEvent(const std::string& type) {
     Send({"SaveMeEvent", {{type, std::int64_t{1}}}});
 }

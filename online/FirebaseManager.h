@@ -12,6 +12,8 @@ namespace qv {
 
 class FirebaseManager final : public SingletonBehaviour<FirebaseManager> {
 public:
+    // "Click_Run" with one integer parameter named "count", value 1: a run started from Play.
+    void SendRunGameEvent();
     // "SaveMeEvent" with one integer parameter named `type`, value 1.
     void SendSaveMeEvent(const std::string& type);
     // "UseItem" with the texts "ItemType" = `itemType` and "ItemCount" = `count`.

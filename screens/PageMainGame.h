@@ -8,6 +8,8 @@
 #include "run/TerrainController.h"
 #include "state/GameType.h"
 
+#include "engine/core/MessageTable.h"
+#include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
@@ -171,6 +173,43 @@ public:
     }
     // ---- end of scene references and run start
 
+    // The by-name calls of the page (PageMainGame.cpp): the touch area's three input calls, the
+    // Play button's "ClickPlayGame" and the start animation's closing event "StartMainGame".
+    const engine::MessageTable* Messages() const override;
+
+    // ---- run start and begin of play (PageMainGame_Start.cpp)
+    // A normal run from the menu: the run-start event sent, a free revive granted, the menus
+    // hidden and the start animation ("TriPlay") played; `playAudio` adds the button sound.
+    void ClickPlayGame(bool playAudio);
+    // The start animation ends: state `start`, the pop-up queue emptied, and hero and chaser
+    // walk to their run points; the run plays once the hero's start clip has passed.
+    void StartMainGame();
+    void SetupCharacterStart();
+    void SetupCharacterPlay();
+    void HideCarPolice();
+    // The chaser in its menu place and pose (under containMainGame at pointStartEnemyLeft).
+    void PlaceMenuChaser();
+    // One frame of the walk-in of `deltaTime` seconds; the run begins once timeAniStart is reached.
+    void StepWalkIn(float deltaTime);
+    // The run HUD and the run itself, once hero and chaser stand at their run points.
+    void BeginPlay();
+
+    glm::vec3 pointStartEnemyLeft{0.0f};  // the chaser's menu place, raised by Modules::pointHeroTerrain
+    bool mesAniStart = false;     // the walk-in runs
+    float timeAniStart = 1.0f;    // seconds of the walk-in; the hero's start clip sets it
+    float runTimeAniStart = 0.0f;
+    glm::vec3 pointHeroTarget{0.0f};
+    glm::vec3 pointEnemyLeftTarget{0.0f};
+
+private:
+    engine::Routine WalkIn();
+
+public:
+    void DeclareStartRefs(engine::RefVisitor& v) {
+        ENGINE_FIELDS(v, pointStartEnemyLeft, timeAniStart);
+    }
+    // ---- end of run start and begin of play
+
     // ---- the hero's pit entry (PageMainGame_Pit.cpp)
     // As the pit fade clears: the hero (Modules::mainCharacter) gets the pit car and plays its
     // pit-entry clip. Without a hero nothing happens (logged); the fade still returns to play.
@@ -207,7 +246,6 @@ public:
     // paused game, or the back key while a dialog is open).
     bool ReadFrameInput();
     void Update() override { ReadFrameInput(); }
-    const engine::MessageTable* Messages() const override;
 
     // Swipe thresholds on this screen, in pixels.
     float SwipeThresholdX() const;
@@ -230,6 +268,7 @@ public:
         DeclareFlowRefs(v);
         DeclareSceneRefs(v);
         DeclareInputRefs(v);
+        DeclareStartRefs(v);
     }
 };
 

@@ -94,7 +94,7 @@ void PageMainGame::CreateCharacters(const int useHero) {
         break;
     }
     PlacePoliceCar();
-    // The board shown under the menu hero and the chaser's menu pose come with the run start.
+    PlaceMenuChaser();
 }
 
 void PageMainGame::DressMenuHero(HeroController& hero) {

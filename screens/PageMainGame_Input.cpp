@@ -43,16 +43,6 @@ void Open(engine::GameObject& dialog) {
 
 }  // namespace
 
-const engine::MessageTable* PageMainGame::Messages() const {
-    static const auto table = engine::MessageTable::Of<PageMainGame>({
-            {"InputButtonDown", &PageMainGame::InputButtonDown},
-            {"InputButtonStay", &PageMainGame::InputButtonStay},
-            {"InputButtonUp", &PageMainGame::InputButtonUp},
-            {"ResetDoubleTap", &PageMainGame::ResetDoubleTap},
-    });
-    return &table;
-}
-
 float PageMainGame::SwipeThresholdX() const {
     return minSwipeDistX * static_cast<float>(world().screen().width) / Modules::KTCScenes.x;
 }

@@ -12,7 +12,7 @@
 //     }
 //
 // A method that takes no argument accepts a message with any argument and ignores it; one that
-// takes an int or a text needs an argument of that type.
+// takes an int, a bool (as an int) or a text needs an argument of that type.
 
 #include "engine/core/MessageArg.h"
 
@@ -39,6 +39,13 @@ public:
             : name(std::move(name)), call([method](C& c, const MessageArg& arg) {
                   const int* value = std::get_if<int>(&arg);
                   if (value) (c.*method)(*value);
+                  return value != nullptr;
+              }) {}
+        // A yes/no method takes a whole number: 0 is false, any other true.
+        Entry(std::string name, void (C::*method)(bool))
+            : name(std::move(name)), call([method](C& c, const MessageArg& arg) {
+                  const int* value = std::get_if<int>(&arg);
+                  if (value) (c.*method)(*value != 0);
                   return value != nullptr;
               }) {}
         Entry(std::string name, void (C::*method)(const std::string&))

@@ -1,5 +1,6 @@
 // The whole game in its window, as a player meets it, driven through the harness: it reaches the
-// menu, a menu button found by its object path takes a click, the screen shows the menu, and
+// menu, a menu button found by its object path takes a click, the screen shows the menu, Play
+// leads into a run, and
 // switching to another window pauses the app and switching back resumes it.
 #include "tests/support/window/WindowHarness.h"
 
@@ -57,6 +58,20 @@ TEST_F(GameWindowTest, AMenuButtonFoundByPathTakesTheClickAndTheMenuIsDrawn) {
     EXPECT_FALSE(isClear(shot->At(button->centreX(), button->centreY())));
     EXPECT_FALSE(isClear(shot->At(shot->width / 2, shot->height / 3)));
     EXPECT_TRUE(harness.OpenedLinks().empty());
+}
+
+TEST_F(GameWindowTest, ClickingPlayRunsTheStartAnimationAndTheWalkInIntoTheRun) {
+    std::string error;
+    ASSERT_TRUE(harness.Click(std::string(kMenu) + "ButtonPlay", error)) << error;
+    ASSERT_TRUE(harness.WaitForLog("game state menu -> start")) << harness.Output();
+    ASSERT_TRUE(harness.WaitForLog("game state start -> play")) << harness.Output();
+    const auto shot = harness.Screenshot();
+    ASSERT_TRUE(shot);
+    Keep(*shot, "run.png");
+    // The menu has gone: its Play button is no longer a widget on the screen.
+    const auto rects = harness.Rects();
+    ASSERT_TRUE(rects);
+    EXPECT_EQ(rects->Find(std::string(kMenu) + "ButtonPlay"), nullptr);
 }
 
 TEST_F(GameWindowTest, LosingTheFocusPausesTheAppAndRegainingItResumes) {

@@ -15,12 +15,14 @@ public:
     void StartMainGame() { calls.push_back("StartMainGame"); }
     void SelectLevel(int level) { calls.push_back("SelectLevel " + std::to_string(level)); }
     void OpenPage(const std::string& name) { calls.push_back("OpenPage " + name); }
+    void Play(bool withSound) { calls.push_back(withSound ? "Play loud" : "Play quiet"); }
 
     const MessageTable* Messages() const override {
         static const auto table = MessageTable::Of<Page>({
             {"StartMainGame", &Page::StartMainGame},
             {"SelectLevel", &Page::SelectLevel},
             {"OpenPage", &Page::OpenPage},
+            {"Play", &Page::Play},
         });
         return &table;
     }
@@ -43,8 +45,10 @@ TEST(Messages, CallByNameWithNoIntOrTextArgument) {
     EXPECT_TRUE(page.SendMessage("SelectLevel", 3));
     EXPECT_TRUE(page.SendMessage("OpenPage", std::string("Shop")));
     EXPECT_TRUE(page.SendMessage("StartMainGame", 7)) << "a method without argument ignores one";
-    EXPECT_EQ(page.calls,
-              (std::vector<std::string>{"StartMainGame", "SelectLevel 3", "OpenPage Shop", "StartMainGame"}));
+    EXPECT_TRUE(page.SendMessage("Play", 1));
+    EXPECT_TRUE(page.SendMessage("Play", 0));
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"StartMainGame", "SelectLevel 3", "OpenPage Shop", "StartMainGame",
+                                                    "Play loud", "Play quiet"}));
 }
 
 TEST(Messages, UnknownNamesAndWrongArgumentsAreLoggedOnceAndIgnored) {

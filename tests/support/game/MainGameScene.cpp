@@ -4,7 +4,6 @@
 #include "content/TrackContent.h"
 #include "run/CameraController.h"
 #include "run/CreatePoolTerrains.h"
-#include "run/EnemyController.h"
 #include "run/HeroController.h"
 #include "screens/PageMainGame.h"
 #include "state/GameDatabase.h"
@@ -51,13 +50,11 @@ PageMainGame& MainGameScene::BuildMainRoot(engine::World& world, const std::file
 }
 
 void MainGameScene::StartRun(PageMainGame& page) {
-    if (engine::GameObject* menu = page.containUIMenu.Get()) menu->SetActive(false);
-    if (engine::GameObject* play = page.containUIPlay.Get()) play->SetActive(true);
-    Modules::statusGame = StatusGame::play;
-    if (engine::GameObject* hero = Modules::mainCharacter.Get()) hero->GetComponent<HeroController>()->ReStart(true);
-    engine::GameObject* chaserObject = page.createEnemyLeft.Get();
-    if (EnemyController* chaser = chaserObject ? chaserObject->GetComponent<EnemyController>() : nullptr) {
-        chaser->ReStart(true);
+    page.ClickPlayGame(false);
+    // The start animation, then the walk-in, each a few seconds at most.
+    FrameDriver driver(page.world());
+    for (int frame = 0; frame < kStartFramesAtMost && Modules::statusGame != StatusGame::play; ++frame) {
+        driver.StepFrames(1, kStep);
     }
 }
 

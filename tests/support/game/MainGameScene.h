@@ -25,9 +25,10 @@ public:
     // Builds the scene into the driver's world; the page, or null with `problem` saying what is
     // missing.
     static PageMainGame* Build(FrameDriver& driver, const std::filesystem::path& assetsDir, std::string& problem);
-    // What the page's play button does for the run: the run HUD in place of the menu, the game
-    // in play, the hero and the chaser starting to run.
+    // The page's Play (ClickPlayGame), then frames of kStep until the start animation and the
+    // walk-in have passed and the game is in play (the run HUD shown, hero and chaser running).
     static void StartRun(PageMainGame& page);
+    static constexpr int kStartFramesAtMost = 500;
 
     // The main-page root as the scene builds it (GameScenes::BuildMainRoot), with the page on the
     // main camera and its follow camera set, handed to Modules (containMainGame, cameraController).
