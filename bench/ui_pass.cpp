@@ -5,6 +5,7 @@
 // whole draw, ended by reading one pixel back so that the software renderer finishes inside the
 // measured time; no swap. /0 draws the page's camera alone (its clear), /1 the camera and the page:
 // the difference is the UI pass's share of the frame.
+#include "bench/BenchWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/gl/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -122,30 +122,10 @@ void BuildPage(engine::World& world, engine::Camera& camera) {
 
 void UiPassOfAMenuPage(benchmark::State& state) {
     const bool withPage = state.range(0) != 0;
-    qv::test::XvfbServer xvfb;
-    std::string error;
-    if (!xvfb.Start(error)) {
-        state.SkipWithError(("no Xvfb for the UI benchmark: " + error).c_str());
-        return;
-    }
-    auto window = engine::gl::GlWindow::Open({}, error);
-    if (!window) {
-        state.SkipWithError(("the window does not open: " + error).c_str());
-        return;
-    }
-    window->SetSwapInterval(0);
     engine::World world;
-    const glm::ivec2 size = window->DrawableSize();
-    world.screen().width = size.x;
-    world.screen().height = size.y;
-    engine::gl::GlSceneRendererOptions options;
-    options.fontsJson = std::filesystem::path(QV_SOURCE_DIR) / "assets" / "lang" / "fonts.json";
-    options.spritesFolder = std::filesystem::path(QV_GENERATED_DIR) / "sprites";
-    auto renderer = engine::gl::GlSceneRenderer::Create(options, error);
-    if (!renderer) {
-        state.SkipWithError(("the scene renderer does not start: " + error).c_str());
-        return;
-    }
+    const auto stand = qv::bench::BenchWindow::Open(state, world);
+    if (!stand) return;
+    engine::gl::GlSceneRenderer* const renderer = stand->renderer.get();
     engine::Camera& camera = world.CreateObject("PageCamera").AddComponent<engine::Camera>();
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};

@@ -5,6 +5,7 @@
 // software renderer finish the frame inside the measured time. Counters: the mesh pass's GL draw
 // calls and the renderers it left out as unable to show (behind, beyond the far plane, off the
 // sides once bent, or wholly fogged over a fog-coloured background).
+#include "bench/BenchWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorldController.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/gl/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,30 +102,12 @@ void BuildHud(engine::World& world) {
 }
 
 void WindowFrameOfARunSizedScene(benchmark::State& state) {
-    qv::test::XvfbServer xvfb;
-    std::string error;
-    if (!xvfb.Start(error)) {
-        state.SkipWithError(("no Xvfb for the window benchmark: " + error).c_str());
-        return;
-    }
-    auto window = engine::gl::GlWindow::Open({}, error);
-    if (!window) {
-        state.SkipWithError(("the window does not open: " + error).c_str());
-        return;
-    }
-    window->SetSwapInterval(0);
     engine::World world;
-    const glm::ivec2 size = window->DrawableSize();
-    world.screen().width = size.x;
-    world.screen().height = size.y;
-    engine::gl::GlSceneRendererOptions options;
-    options.fontsJson = std::filesystem::path(QV_SOURCE_DIR) / "assets" / "lang" / "fonts.json";
-    options.spritesFolder = std::filesystem::path(QV_GENERATED_DIR) / "sprites";
-    auto renderer = engine::gl::GlSceneRenderer::Create(options, error);
-    if (!renderer) {
-        state.SkipWithError(("the scene renderer does not start: " + error).c_str());
-        return;
-    }
+    const auto stand = qv::bench::BenchWindow::Open(state, world);
+    if (!stand) return;
+    engine::gl::GlWindow* const window = stand->window.get();
+    engine::gl::GlSceneRenderer* const renderer = stand->renderer.get();
+    const glm::ivec2 size = stand->size;
 
     engine::GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.transform().SetPosition({0.0f, 4.0f, -6.0f});

@@ -15,7 +15,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/gl/GlTestWindow.h"
+#include "tests/engine/render/gl/GlSceneTestWindow.h"
 
 #include <stb_image.h>
 
@@ -28,25 +28,8 @@ namespace {
 bool Reddish(glm::u8vec4 p) { return p.r > 120 && p.g < 60 && p.b < 60; }
 bool Yellowish(glm::u8vec4 p) { return p.r > 120 && p.g > 120 && p.b < 60; }
 
-class SceneRendering : public GlTestWindow {
+class SceneRendering : public GlSceneTestWindow {
 protected:
-    void SetUp() override {
-        GlTestWindow::SetUp();
-        if (HasFatalFailure()) return;
-        world.screen().width = kSize;
-        world.screen().height = kSize;
-        GlSceneRendererOptions options;
-        options.fontsJson = std::filesystem::path(QV_SOURCE_DIR) / "assets" / "lang" / "fonts.json";
-        options.spritesFolder = std::filesystem::path(QV_GENERATED_DIR) / "sprites";
-        std::string error;
-        renderer = GlSceneRenderer::Create(options, error);
-        ASSERT_TRUE(renderer) << error;
-    }
-    void TearDown() override {
-        renderer.reset();
-        GlTestWindow::TearDown();
-    }
-
     Camera& AddCamera(const char* name, ViewportRect rect, glm::vec4 background) {
         Camera& camera = world.CreateObject(name).AddComponent<Camera>();
         camera.clearFlags = CameraClearFlags::SolidColor;
@@ -85,8 +68,6 @@ protected:
         return Read();
     }
 
-    World world;
-    std::unique_ptr<GlSceneRenderer> renderer;
 };
 
 TEST_F(SceneRendering, EachCameraDrawsTheLayersItsMaskTakesIntoItsOwnRectangle) {

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/gl/GlTestWindow.h"
+#include "tests/engine/render/gl/GlSceneTestWindow.h"
 #include "tests/engine/ui/TextWrapCases.h"
 
 #include <SDL_ttf.h>
@@ -138,7 +138,7 @@ TEST_F(TextWrapDrawing, BestFitShrinksATextIntoItsBox) {
 }
 
 // Three wrapped Texts on dark boxes, one per language, read back as a frame.
-class WrappedTexts : public GlTestWindow {
+class WrappedTexts : public GlSceneTestWindow {
 protected:
     struct Box {
         glm::ivec2 at;  // bottom-left, pixels
@@ -146,25 +146,14 @@ protected:
     };
 
     void SetUp() override {
-        GlTestWindow::SetUp();
+        GlSceneTestWindow::SetUp();
         if (HasFatalFailure()) return;
-        world.screen().width = kSize;
-        world.screen().height = kSize;
-        GlSceneRendererOptions options;
-        options.fontsJson = std::filesystem::path(QV_SOURCE_DIR) / "assets" / "lang" / "fonts.json";
-        std::string error;
-        renderer = GlSceneRenderer::Create(options, error);
-        ASSERT_TRUE(renderer) << error;
         Camera& camera = world.CreateObject("camera").AddComponent<Camera>();
         camera.clearFlags = CameraClearFlags::SolidColor;
         camera.backgroundColor = {0, 0, 0, 1};
         canvas = &world.CreateObject("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>().referenceResolution = {kSize, kSize};
-    }
-    void TearDown() override {
-        renderer.reset();
-        GlTestWindow::TearDown();
     }
 
     Text& AddText(const char* name, Box box, const std::string& content, const char* chain) {
@@ -186,8 +175,6 @@ protected:
         return text;
     }
 
-    World world;
-    std::unique_ptr<GlSceneRenderer> renderer;
     GameObject* canvas = nullptr;
 };
 

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/gl/GlTestWindow.h"
+#include "tests/engine/render/gl/GlSceneTestWindow.h"
 
 #include <filesystem>
 #include <string>
@@ -31,25 +31,8 @@ const glm::u8vec4 kGreen{0, 255, 0, 255};
 const glm::u8vec4 kYellow{255, 255, 0, 255};
 const glm::u8vec4 kBlack{0, 0, 0, 255};
 
-class UiModelRendering : public GlTestWindow {
+class UiModelRendering : public GlSceneTestWindow {
 protected:
-    void SetUp() override {
-        GlTestWindow::SetUp();
-        if (HasFatalFailure()) return;
-        world.screen().width = kSize;
-        world.screen().height = kSize;
-        GlSceneRendererOptions options;
-        options.fontsJson = std::filesystem::path(QV_SOURCE_DIR) / "assets" / "lang" / "fonts.json";
-        options.spritesFolder = std::filesystem::path(QV_GENERATED_DIR) / "sprites";
-        std::string error;
-        renderer = GlSceneRenderer::Create(options, error);
-        ASSERT_TRUE(renderer) << error;
-    }
-    void TearDown() override {
-        renderer.reset();
-        GlTestWindow::TearDown();
-    }
-
     Camera& AddCamera(const char* name, float depth, CameraClearFlags clear) {
         Camera& camera = world.CreateObject(name).AddComponent<Camera>();
         camera.depth = depth;
@@ -99,8 +82,6 @@ protected:
         return image;
     }
 
-    World world;
-    std::unique_ptr<GlSceneRenderer> renderer;
 };
 
 TEST_F(UiModelRendering, APageModelCameraDrawsTheHeroBetweenTheBackdropAndTheTexts) {
