@@ -11,7 +11,7 @@ struct PlayFabStatisticPlayer final {
     std::string DisplayName;
     std::string PlayFabId;
     int Value = 0;     // the score
-    int Position = 0;  // the place on the board, from 0
+    int Position = 0;  // the place on the board, from 1
     std::string AvatarUrl;
     std::string CountryCode;
 
