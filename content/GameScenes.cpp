@@ -3,6 +3,7 @@
 #include "content/CameraRig.h"
 #include "content/CharacterCatalogue.h"
 #include "content/MainGameHud.h"
+#include "content/MenuOverlays.h"
 #include "content/ChaserTemplate.h"
 #include "content/ResourceHolderBuilder.h"
 #include "content/TrackContent.h"
@@ -19,7 +20,6 @@
 #include "screens/GuideManager.h"
 #include "screens/PageMainGame.h"
 #include "screens/SoundManager.h"
-#include "screens/TopMenuPannel.h"
 #include "state/GameDatabase.h"
 #include "state/GamePlatform.h"
 #include "state/LoadController.h"
@@ -129,9 +129,6 @@ void BuildMainSceneManagers(engine::World& world) {
 // The components of the page roots the HUD builder leaves bare. The roots start hidden, so a
 // single instance among them is stored by hand: its own creation waits for the first showing.
 void PlacePageComponents(engine::World& world, const PageMainGame& page) {
-    if (engine::GameObject* topMenu = page.containTopMenu.Get()) {
-        world.CreateObject(std::string(PageLookup::kTopMenuCamera), &topMenu->transform()).AddComponent<TopMenuPannel>();
-    }
     if (engine::GameObject* shop = page.containShopItem.Get()) {
         world.CreateObject(std::string(PageLookup::kMainCamera), &shop->transform()).AddComponent<PageShopItems>();
     }
@@ -196,6 +193,7 @@ void GameScenes::BuildMainGameScene(engine::World& world) {
     page.createEnemyLeft = &chaser;
     MainGameHud::Build(world, mainRoot, page, catalogue ? &catalogue->gameObject() : nullptr);
     PlacePageComponents(world, page);
+    MenuOverlays::Build(world, page);
     BuildMainSceneManagers(world);
 }
 

@@ -14,6 +14,18 @@
 #include "screens/PageMainGame.h"
 #include "screens/PanelShowUseItem.h"
 #include "screens/UpdateCountTime.h"
+#include "meta/MessageRate.h"
+#include "meta/MessageSetting.h"
+#include "online/MessageInviteFB.h"
+#include "online/MessageShareFB.h"
+#include "screens/AutoDisableMe.h"
+#include "screens/DeactiveMessageBox.h"
+#include "screens/DisableMe.h"
+#include "screens/EffectUpScore.h"
+#include "screens/GetItem.h"
+#include "screens/GetItemsController.h"
+#include "screens/HideMyselfDelay.h"
+#include "screens/TopMenuPannel.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 
@@ -374,6 +386,19 @@ const std::vector<UiComponentTable::Type>& Types() {
             GameComponent<UpdateCountTime>("UpdateCountTime"),
             GameComponent<ButtonItemBuy>("ButtonItemBuy"),
             GameComponent<PanelShowUseItem>("PanelShowUseItem"),
+            // The top bar, the reward pop-up, the toast, their dialogs and small effects
+            GameComponent<TopMenuPannel>("TopMenuPannel"),
+            GameComponent<GetItemsController>("GetItemsController"),
+            GameComponent<GetItem>("GetItem"),
+            GameComponent<EffectUpScore>("EffectUpScore"),
+            GameComponent<MessageSetting>("MessageSetting"),
+            GameComponent<MessageRate>("MessageRate"),
+            GameComponent<MessageShareFB>("MessageShareFB"),
+            GameComponent<MessageInviteFB>("MessageInviteFB"),
+            GameComponent<DeactiveMessageBox>("DeactiveMessageBox"),
+            GameComponent<DisableMe>("DisableMe"),
+            GameComponent<HideMyselfDelay>("HideMyselfDelay"),
+            GameComponent<AutoDisableMe>("AutoDisableMe"),
     };
     return types;
 }

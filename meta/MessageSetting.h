@@ -17,7 +17,7 @@ public:
     void StartShowMessage();
     int shows = 0;  // how often it was called
 
-    void DeclareRefs(engine::RefVisitor& v) override { v(textLanguage, imageFlag); }
+    void DeclareRefs(engine::RefVisitor& v) override { ENGINE_FIELDS(v, textLanguage, imageFlag); }
 };
 
 }  // namespace qv

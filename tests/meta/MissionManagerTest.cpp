@@ -87,15 +87,15 @@ TEST_F(MissionManagerTest, ReportsCompleteAMissionByItsCollectTypeAndSaveTheSet)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        notice->queued.clear();
+        notice->dataList.clear();
         NewMissionData& mission = OnlyMission(MissionKindID::RollDown, c.collectType, c.total);
         for (const float report : c.reports) missions->UpdateMission(MissionKindID::RollDown, report);
         EXPECT_EQ(mission.collect, c.collect);
         EXPECT_EQ(mission.prog, c.prog);
-        ASSERT_EQ(notice->queued.size(), c.prog == 1 ? 1u : 0u);
+        ASSERT_EQ(notice->dataList.size(), c.prog == 1 ? 1u : 0u);
         if (c.prog == 1) {
-            EXPECT_TRUE(notice->queued[0].beMission);
-            EXPECT_FALSE(notice->queued[0].translateById);  // the text is already the mission's
+            EXPECT_TRUE(notice->dataList[0].beMission);
+            EXPECT_FALSE(notice->dataList[0].translateById);  // the text is already the mission's
         }
         const NewMissionDatabaseTable saved = SavedSet();
         if (c.collect > 0) {
@@ -109,8 +109,8 @@ TEST_F(MissionManagerTest, ReportsCompleteAMissionByItsCollectTypeAndSaveTheSet)
 TEST_F(MissionManagerTest, TheToastShowsTheTargetInCommaForm) {
     OnlyMission(MissionKindID::RollDown, MissionManager::kAddedUp, 1000);
     missions->UpdateMission(MissionKindID::RollDown, 1000);
-    ASSERT_EQ(notice->queued.size(), 1u);
-    const std::string& text = notice->queued[0].content;
+    ASSERT_EQ(notice->dataList.size(), 1u);
+    const std::string& text = notice->dataList[0].content;
     EXPECT_NE(text.find("1,000"), std::string::npos) << text;
     EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
 }
@@ -146,7 +146,7 @@ TEST_F(MissionManagerTest, ReportsThatFindNoOpenMissionChangeAndSaveNothing) {
         EXPECT_EQ(mission.collect, 0.0f);
         EXPECT_EQ(mission.prog, c.prog);
         EXPECT_TRUE(Saved("NewMission").empty());
-        EXPECT_TRUE(notice->queued.empty());
+        EXPECT_TRUE(notice->dataList.empty());
     }
 }
 

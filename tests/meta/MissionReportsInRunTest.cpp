@@ -44,8 +44,8 @@ TEST_F(MissionReportsInRunTest, ARollAndAJumpOfTheRunReachTheScenesMissions) {
     EXPECT_EQ(set[0].prog, MissionManager::kComplete);
     EXPECT_EQ(set[1].collect, 1.0f);
     EXPECT_EQ(set[1].prog, MissionManager::kUnDone);
-    ASSERT_EQ(notice->queued.size(), 1u);
-    EXPECT_TRUE(notice->queued[0].beMission);
+    ASSERT_EQ(notice->dataList.size(), 1u);
+    EXPECT_TRUE(notice->dataList[0].beMission);
     // Both are in the profile as the report left them.
     EXPECT_EQ(SaveLoadData::LoadData("NewMission", true), engine::json::ToJson(*missions->currentNewMission));
 }

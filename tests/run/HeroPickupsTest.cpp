@@ -426,13 +426,13 @@ TEST_F(HeroPickupsTest, LettersCountOnlyInOrder) {
     EXPECT_TRUE(M::panelChallenge->activeSelf());
     take("C", 2);
     EXPECT_EQ(M::listTextColect.size(), 1u);
-    EXPECT_TRUE(notice->queued.empty());
+    EXPECT_TRUE(notice->dataList.empty());
     take("B", 1);
     take("C", 2);
     EXPECT_EQ(M::listTextColect, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(Saved("SaveCollectLetter"), "ABC");
-    ASSERT_EQ(notice->queued.size(), 1u);
-    EXPECT_EQ(notice->queued[0].content, "m_collectLetter");
+    ASSERT_EQ(notice->dataList.size(), 1u);
+    EXPECT_EQ(notice->dataList[0].content, "m_collectLetter");
     Steps(100);  // the panel hides itself 2 s after the last letter
     EXPECT_FALSE(M::panelChallenge->activeSelf());
     take("C", 3);  // a letter after the word is complete is ignored
