@@ -85,7 +85,7 @@ TEST_F(SaveBatchTest, ABatchCommitsOnceWhenItEndsAndReadsInsideSeeItsWrites) {
         Modules::totalCoin = 1000;
         Modules::SaveCoin();
         SaveLoadData::SaveData("Plain", "p", false);
-        EXPECT_EQ(top.shownCoin, 1000) << "the top bar shows the balance at once";
+        EXPECT_EQ(top.currentCoin, 1000) << "the top bar shows the balance at once";
         EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "1000");
         EXPECT_EQ(SaveLoadData::LoadData("Plain", false), "p");
         EXPECT_EQ(commits, 0);

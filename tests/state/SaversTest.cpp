@@ -161,7 +161,10 @@ TEST_F(SaversTest, AddNewSkisAddsABoardOnce) {
 TEST_F(SaversTest, SaversRefreshOnlyThePagesOnScreen) {
     engine::World& world = sandbox.World();
     engine::GameObject& topRoot = world.CreateObject("ContainTopMenu");
-    auto& top = world.CreateObject("ContainTopMenuCamera", &topRoot.transform()).AddComponent<TopMenuPannel>();
+    engine::GameObject& barObject = world.CreateObject("ContainTopMenuCamera", &topRoot.transform());
+    auto& top = barObject.AddComponent<TopMenuPannel>();
+    top.skis = &world.CreateObject("Skis", &barObject.transform()).AddComponent<engine::Text>();
+    top.max = &world.CreateObject("Max", &barObject.transform()).AddComponent<engine::Text>();
     engine::GameObject& shopRoot = world.CreateObject("ContainShopItem");
     auto& shop = world.CreateObject("MainCamera", &shopRoot.transform()).AddComponent<PageShopItems>();
     auto& page = test::MainGameScene::BuildMainRoot(world, std::filesystem::path(QV_SOURCE_DIR) / "assets");
@@ -175,9 +178,9 @@ TEST_F(SaversTest, SaversRefreshOnlyThePagesOnScreen) {
     Modules::SaveCoin();
     Modules::SaveSkis();
     Modules::SaveScore();
-    EXPECT_EQ(top.shownCoin, 1200);
-    EXPECT_EQ(top.shownSkis, 8);
-    EXPECT_EQ(top.shownMax, 4321);
+    EXPECT_EQ(top.currentCoin, 1200);
+    EXPECT_EQ(top.skis->text, "8");
+    EXPECT_EQ(top.max->text, "4,321");  // no count-up on this bar: shown at once
     EXPECT_EQ(shop.redRefreshes, 1);
     EXPECT_EQ(page.skisText, "8");  // found below "CamContent", not a direct child
 
@@ -188,7 +191,7 @@ TEST_F(SaversTest, SaversRefreshOnlyThePagesOnScreen) {
     Modules::totalSkis = 2;
     Modules::SaveCoin();
     Modules::SaveSkis();
-    EXPECT_EQ(top.shownCoin, 1200);
+    EXPECT_EQ(top.currentCoin, 1200);
     EXPECT_EQ(shop.redRefreshes, 1);
     EXPECT_EQ(page.skisText, "8");
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "5");  // written all the same
