@@ -10,6 +10,7 @@
 #include "state/PageLookup.h"
 #include "tests/support/game/GameSandbox.h"
 #include "tests/support/game/MainGameScene.h"
+#include "tests/support/window/WindowHarness.h"
 #include "tests/support/window/WindowStand.h"
 
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -120,6 +122,66 @@ TEST_F(MenuOverlaysWindowTest, TheRewardPopUpFliesItsTilesUnderAToastOverEveryPa
     const glm::u8vec4 toastPixel = At(*shot, plate.center() + glm::vec2(plate.width() * 0.45f, 0));
     EXPECT_NEAR(toastPixel.r, 0x2C, 12) << "the toast's plate in the panel colour, not shaded";
     EXPECT_NEAR(toastPixel.b, 0x66, 12);
+}
+
+}  // namespace
+
+namespace {
+
+using qv::test::WindowHarness;
+
+constexpr std::string_view kBar = "TopMenu/ContainTopMenuCamera/";
+
+// The real executable: the bar on the menu a player meets, its drop-down and the settings dialog.
+class TopBarGameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(harness.Start({.executable = QV_GAME_EXECUTABLE}, error)) << error;
+        ASSERT_TRUE(harness.WaitForLog("game state over -> menu")) << harness.Output();
+    }
+
+    static void Keep(const engine::gl::PixelImage& shot, const std::string& name) {
+        if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot.WritePng(std::filesystem::path(dir) / name);
+    }
+
+    // The widget at `path` once its opening animation has brought it to its full height.
+    std::optional<qv::test::UiWidget> WaitForHeight(const std::string& path, int height) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto rects = harness.Rects()) {
+                for (const auto& widget : rects->widgets) {
+                    if (widget.path == path && widget.reachable && widget.height >= height) return widget;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    WindowHarness harness;
+};
+
+TEST_F(TopBarGameWindowTest, TheMenuButtonDropsTheMenuDownAndItsSettingsButtonOpensTheSettings) {
+    std::string error;
+    ASSERT_TRUE(harness.Click(std::string(kBar) + "Title/ButtonMenu", error)) << error << harness.Output();
+    const auto settings = WaitForHeight(std::string(kBar) + "DropDown/Panel/ButtonSetting", 74);
+    ASSERT_TRUE(settings) << harness.Output();
+    const auto shot = harness.Screenshot();
+    ASSERT_TRUE(shot);
+    Keep(*shot, "game_top_bar_drop_down.png");
+    const glm::u8vec4 button = shot->At(settings->left + 12, settings->top + settings->height - 16);
+    EXPECT_GT(button.b, button.r + 40) << "the drop-down's settings button in the primary blue";
+
+    ASSERT_TRUE(harness.Click(settings->path, error)) << error;
+    const auto close = WaitForHeight(std::string(kBar) + "MesSetting/ButtonClose", 86);
+    ASSERT_TRUE(close) << harness.Output();
+    if (const auto dialog = harness.Screenshot()) Keep(*dialog, "game_settings.png");
+    ASSERT_TRUE(harness.Click(close->path, error)) << error;
+    ASSERT_TRUE(harness.WaitForLog("ui click on " + close->path)) << harness.Output();
+    // The bar stays over the menu once the dialog is closed; a tap beside the open drop-down
+    // closes it.
+    ASSERT_TRUE(harness.Click(std::string(kBar) + "DropDown/Outside", error)) << error << harness.Output();
+    EXPECT_TRUE(harness.WaitForWidget(std::string(kBar) + "Title/ButtonMenu")) << harness.Output();
 }
 
 }  // namespace
