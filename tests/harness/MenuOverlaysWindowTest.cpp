@@ -145,13 +145,14 @@ protected:
         if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot.WritePng(std::filesystem::path(dir) / name);
     }
 
-    // The widget at `path` once its opening animation has brought it to its full height.
+    // The widget at `path` once its opening animation has brought it to its full height (a
+    // dialog's pop grows past it first; its alpha is whole by then).
     std::optional<qv::test::UiWidget> WaitForHeight(const std::string& path, int height) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < deadline) {
             if (const auto rects = harness.Rects()) {
                 for (const auto& widget : rects->widgets) {
-                    if (widget.path == path && widget.reachable && widget.height >= height) return widget;
+                    if (widget.path == path && widget.reachable && widget.height == height) return widget;
                 }
             }
         }
@@ -164,7 +165,7 @@ protected:
 TEST_F(TopBarGameWindowTest, TheMenuButtonDropsTheMenuDownAndItsSettingsButtonOpensTheSettings) {
     std::string error;
     ASSERT_TRUE(harness.Click(std::string(kBar) + "Title/ButtonMenu", error)) << error << harness.Output();
-    const auto settings = WaitForHeight(std::string(kBar) + "DropDown/Panel/ButtonSetting", 74);
+    const auto settings = WaitForHeight(std::string(kBar) + "DropDown/Panel/ButtonSetting", 76);
     ASSERT_TRUE(settings) << harness.Output();
     const auto shot = harness.Screenshot();
     ASSERT_TRUE(shot);
@@ -173,7 +174,7 @@ TEST_F(TopBarGameWindowTest, TheMenuButtonDropsTheMenuDownAndItsSettingsButtonOp
     EXPECT_GT(button.b, button.r + 40) << "the drop-down's settings button in the primary blue";
 
     ASSERT_TRUE(harness.Click(settings->path, error)) << error;
-    const auto close = WaitForHeight(std::string(kBar) + "MesSetting/ButtonClose", 86);
+    const auto close = WaitForHeight(std::string(kBar) + "MesSetting/ButtonClose", 88);
     ASSERT_TRUE(close) << harness.Output();
     if (const auto dialog = harness.Screenshot()) Keep(*dialog, "game_settings.png");
     ASSERT_TRUE(harness.Click(close->path, error)) << error;
