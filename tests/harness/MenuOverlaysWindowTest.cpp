@@ -124,6 +124,20 @@ TEST_F(MenuOverlaysWindowTest, TheRewardPopUpFliesItsTilesUnderAToastOverEveryPa
     EXPECT_NEAR(toastPixel.b, 0x66, 12);
 }
 
+TEST_F(MenuOverlaysWindowTest, AMissionToastShowsItsMarkAndTheMissionCompleteLine) {
+    auto* toast = Modules::containNotice->GetComponent<qv::NoticeController>();
+    ASSERT_NE(toast, nullptr);
+    toast->CallStart("Collect 1,000 coins in one run", true, false);
+    ASSERT_TRUE(stand.DrawFrames(30));  // slid in after 0.3 s
+    const auto shot = stand.Grab();
+    ASSERT_TRUE(shot);
+    Keep(*shot, "mission_toast.png");
+    const glm::u8vec4 mark = At(*shot, RectOf(*toast->missionImage).center() + glm::vec2(-30, 0));
+    EXPECT_GT(mark.g, mark.r + 40) << "the mission mark is the green tick";
+    EXPECT_EQ(toast->missionComplete->text, "Mission complete!");
+    EXPECT_TRUE(toast->missionComplete->gameObject().activeInHierarchy());
+}
+
 }  // namespace
 
 namespace {
