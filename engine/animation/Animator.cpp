@@ -118,6 +118,7 @@ bool Animator::Holds(const AnimatorController::Conditions& conditions) const {
 void Animator::TakeTransition() {
     const auto& list = ctrl->transitions();
     const auto take = [&](const AnimatorController::Transition& t) {
+        if (!FireEventsBeforeExit(t.conditions)) return;
         if (!t.conditions.trigger.empty()) triggers.erase(t.conditions.trigger);
         Enter(t.to, 0.0);
     };
@@ -131,9 +132,10 @@ void Animator::TakeTransition() {
 
 void Animator::AdvanceAnimation() {
     if (!isActiveAndEnabled() || !ctrl || current == AnimatorController::kNoState) return;
+    TakeTransition();  // may fire the events left before an exit, which may hide or change it
+    if (!isActiveAndEnabled() || !ctrl || current == AnimatorController::kNoState) return;
     // Held here: an event may change the controller.
     const std::shared_ptr<const AnimatorController> held = ctrl;
-    TakeTransition();
     const AnimatorController::State& state = held->state(current);
     const float clock = mode == AnimatorUpdateMode::Unscaled ? time().unscaledDeltaTime : time().deltaTime;
     const double from = stateTime;
@@ -148,6 +150,20 @@ void Animator::AdvanceAnimation() {
     const float localTime = clip->LocalTime(to, clip->wrapMode());
     clip->ApplyValueKeys(gameObject(), localTime);
     if (FireEvents(events, entered)) clip->ApplyActiveKeys(gameObject(), localTime);
+}
+
+bool Animator::FireEventsBeforeExit(const AnimatorController::Conditions& conditions) {
+    // The exit time is met within a hair of it, so float steps that stop just short of a clip's
+    // end would leave the state without the events placed at that end.
+    if (!conditions.exitTime) return true;
+    const auto& clip = ctrl->state(current).clip;
+    if (!clip) return true;
+    const double exitAt = static_cast<double>(*conditions.exitTime) * clip->length();
+    if (exitAt <= stateTime) return true;
+    const auto events = clip->EventsCrossed(stateTime, exitAt, eventsFromTime, clip->wrapMode());
+    stateTime = exitAt;
+    eventsFromTime = false;
+    return FireEvents(events, entries);
 }
 
 bool Animator::FireEvents(const std::vector<const AnimationEvent*>& events, std::uint64_t entered) {

@@ -80,6 +80,7 @@ private:
     bool LayerOk(int layer) const;
     // False when an event hid the object or moved the animator to another state.
     bool FireEvents(const std::vector<const AnimationEvent*>& events, std::uint64_t entered);
+    bool FireEventsBeforeExit(const AnimatorController::Conditions& conditions);
 
     std::shared_ptr<const AnimatorController> ctrl;
     int current = AnimatorController::kNoState;

@@ -121,6 +121,24 @@ TEST(Animator, ClipEndTransitionsEventsAndNormalisedTimePastOne) {
     EXPECT_NEAR(s.animator.normalizedTime(), 1.5f, kTolerance);
 }
 
+TEST(Animator, AnEventAtAClipsEndFiresWhenItsExitIsTakenAHairEarly) {
+    auto open = std::make_shared<AnimationClip>("Open", 0.5f, WrapMode::Once);
+    open->AddEvent(0.5f, "OnDialogOpened");
+    auto controller = std::make_shared<AnimatorController>("EndEvent");
+    controller->AddState("Open", open);
+    controller->AddState("Shown", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::Loop));
+    controller->AddTransition("Open", "Shown", {.exitTime = 1.0f});
+    Scene s(controller);
+    s.driver.StepFrame();
+    // Float frame times summing to just short of the end: the exit time counts as met.
+    s.animator.Play("Open", 0, 0.9999995f);
+    s.driver.StepFrame();
+    EXPECT_EQ(s.animator.currentStateName(), "Shown");
+    EXPECT_EQ(s.listener.calls, (std::vector<std::string>{"Opened"}));
+    s.driver.StepFrames(3);
+    EXPECT_EQ(s.listener.calls.size(), 1u);
+}
+
 TEST(Animator, PlayAtANormalisedTimeAndSpeed) {
     Scene s;
     s.animator.Play("Open", 0, 0.5f);  // 0.25 s into the 0.5 s clip
