@@ -1,16 +1,19 @@
 #include "engine/core/ApplicationRunner.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/web/WebService.h"
 
 #include "engine/core/WallClock.h"
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <random>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -35,6 +38,30 @@ std::uint64_t EntropySeed() {
     }
 }
 }  // namespace
+
+bool ApplicationRunner::QuitAsked() {
+    if (gameWorld.quitRequested()) return true;
+    // A front end without a window of its own (headless) acts on the game's quit here.
+    ApplicationService* service = gameWorld.GetService<ApplicationService>();
+    return service && service->App().QuitRequested();
+}
+
+void ApplicationRunner::FinishHeldWork() {
+    if (!gameWorld.exitHeld() || gameWorld.frozen()) return;
+    log::Info("waiting up to {} s for work that holds the exit", kExitHoldSeconds);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(kExitHoldSeconds);
+    auto last = Clock::now();
+    // Frames of real time, so that answers arrive as they would in the loop; the loop is bounded
+    // by the deadline whatever the work does.
+    while (gameWorld.exitHeld() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kExitHoldFrameMs));
+        const auto now = Clock::now();
+        gameWorld.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    if (gameWorld.exitHeld()) log::Warn("work still held the exit after {} s; stopping anyway", kExitHoldSeconds);
+}
 
 ApplicationRunner::ApplicationRunner(LaunchOptions options, GameSetup setup)
     : options(std::move(options)), setup(std::move(setup)) {}
@@ -110,10 +137,14 @@ int ApplicationRunner::Run(FrontEnd& frontEnd, const fs::path& executable, const
     if (setup) setup(gameWorld);
     if (!frontEnd.Open(gameWorld)) return 1;
     double frameSeconds = 0.0;
-    while (!gameWorld.quitRequested() && frontEnd.BeginFrame(gameWorld, frameSeconds)) {
+    while (!QuitAsked() && frontEnd.BeginFrame(gameWorld, frameSeconds)) {
         gameWorld.Step(frameSeconds);
         frontEnd.EndFrame(gameWorld);
     }
+    // The end of the run is the last time the app goes to the background: a window raised its
+    // pause when it closed; a headless run or a quit from the game raises it here.
+    if (!gameWorld.applicationPaused()) gameWorld.SetApplicationPaused(true);
+    FinishHeldWork();
     // What the last pause hooks sent (the cloud save's upload) gets a few seconds to arrive.
     if (auto* web = gameWorld.GetService<WebService>()) web->FinishTransfers(WebService::kShutdownGraceSeconds);
     frontEnd.Close(gameWorld);
