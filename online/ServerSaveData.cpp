@@ -247,7 +247,11 @@ void ServerSaveData::OnDestroy() {
 }
 
 void ServerSaveData::OnApplicationPause(const bool paused) {
-    if (!paused) return;
+    if (!paused) {
+        engine::log::Info("app resumed");
+        return;
+    }
+    engine::log::Info("app paused; {} changed cloud groups", registerKey.size());
     const AdIronSourcesManager* ads = AdIronSourcesManager::Instance();
     if (ads && ads->isShowAD) return;  // the pause is the ad's own, not the player's leaving
     UploadPlayerData();

@@ -18,9 +18,9 @@
 #include "state/SingletonBehaviour.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
-#include <functional>
 #include <set>
 #include <string>
 #include <string_view>

@@ -1,7 +1,6 @@
 #include "engine/core/ApplicationRunner.h"
 
 #include "engine/core/Log.h"
-#include "engine/device/ApplicationService.h"
 #include "engine/web/WebService.h"
 
 #include "engine/core/WallClock.h"
@@ -38,13 +37,6 @@ std::uint64_t EntropySeed() {
     }
 }
 }  // namespace
-
-bool ApplicationRunner::QuitAsked() {
-    if (gameWorld.quitRequested()) return true;
-    // A front end without a window of its own (headless) acts on the game's quit here.
-    ApplicationService* service = gameWorld.GetService<ApplicationService>();
-    return service && service->App().QuitRequested();
-}
 
 void ApplicationRunner::FinishHeldWork() {
     if (!gameWorld.exitHeld() || gameWorld.frozen()) return;
@@ -137,12 +129,12 @@ int ApplicationRunner::Run(FrontEnd& frontEnd, const fs::path& executable, const
     if (setup) setup(gameWorld);
     if (!frontEnd.Open(gameWorld)) return 1;
     double frameSeconds = 0.0;
-    while (!QuitAsked() && frontEnd.BeginFrame(gameWorld, frameSeconds)) {
+    while (!gameWorld.quitRequested() && frontEnd.BeginFrame(gameWorld, frameSeconds)) {
         gameWorld.Step(frameSeconds);
         frontEnd.EndFrame(gameWorld);
     }
     // The end of the run is the last time the app goes to the background: a window raised its
-    // pause when it closed; a headless run or a quit from the game raises it here.
+    // pause when it closed; the end of a headless run raises it here.
     if (!gameWorld.applicationPaused()) gameWorld.SetApplicationPaused(true);
     FinishHeldWork();
     // What the last pause hooks sent (the cloud save's upload) gets a few seconds to arrive.

@@ -54,7 +54,6 @@ public:
                                                   const std::filesystem::path& buildTreeDefault);
 
 private:
-    bool QuitAsked();
     // Steps frames while the exit is held, for at most kExitHoldSeconds.
     void FinishHeldWork();
     bool SettleFolders(const std::filesystem::path& executable, const std::filesystem::path& sourceTreeHint);
