@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct CloudCase {
     const char* name;
     std::function<void(CloudSaveTest&)> run;
 };
+
+void PrintTo(const CloudCase& c, std::ostream* out) { *out << c.name; }
 
 class CloudSaveTest : public test::GameTest, public ::testing::WithParamInterface<CloudCase> {
 public:
