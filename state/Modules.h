@@ -39,6 +39,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -196,16 +197,29 @@ public:
     // Whether the platform version (androidVersion) is one of 21, 22 and 27, where analytics and
     // local notifications are not used.
     static bool AndroidVersionInit();
+
+    // ---- login, season and player identity (Modules_Login.cpp)
     // Makes sure a display name exists (InitName(false)), then logs in to the backend through
-    // playFabManager (created when missing) with the device id as custom id. Returns at once;
-    // the answer comes on a later frame. A failure is logged and changes nothing; the next call
-    // tries again. On success the season read and the cloud restore are not done here yet: the
-    // answer only logs that it skipped them.
+    // playFabManager (created when missing) with the device id as custom id. Returns at once.
+    // The answer: a failure is logged and changes nothing (the next call tries again); a success
+    // reads the season (GetUserSeasonInfo), restores the cloud save while the tutorial is not
+    // passed in this install ("SaveGameGuide" empty or "YES"), and writes the all-time statistic
+    // when the cloud migration asked for it.
     static void PlayFabLogin();
+    // Reads the own entry of the season board (one entry around the player, current version):
+    // SeasonVersion, SeasonNextResetDateTime, Position, CurrentSeasonTotalScore and the display
+    // name, which wins over the stored one; a player without a backend name uploads the local
+    // one (InitName(true)). A failure changes nothing.
+    static void GetUserSeasonInfo();
     // myName := the stored "myName"; when that is empty, "R." + a random 1..999999 padded to six
-    // digits, saved under "myName". Uploading the name (uploadName) needs the backend's display
-    // name call, which is not built yet: it is logged and skipped.
+    // digits, saved under "myName". With `uploadName` the name goes up as the display name (the
+    // answer is not waited for).
     static void InitName(bool uploadName);
+    // Sends the own avatar string (head icon, frame, cloth and board in use, joined by ";") as
+    // the backend's avatar address; `callback`, when given, hears of a success only.
+    static void EncodePlayData(std::function<void(bool)> callback = nullptr);
+    // The avatar string of the look in use.
+    static std::string AvatarStringInUse();
 
     // ---- in-run presentation (Modules_Presentation.cpp)
     // Each acts on the scene references of Modules (set by the main page) and does nothing

@@ -7,10 +7,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <random>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -35,6 +37,23 @@ std::uint64_t EntropySeed() {
     }
 }
 }  // namespace
+
+void ApplicationRunner::FinishHeldWork() {
+    if (!gameWorld.exitHeld() || gameWorld.frozen()) return;
+    log::Info("waiting up to {} s for work that holds the exit", kExitHoldSeconds);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(kExitHoldSeconds);
+    auto last = Clock::now();
+    // Frames of real time, so that answers arrive as they would in the loop; the loop is bounded
+    // by the deadline whatever the work does.
+    while (gameWorld.exitHeld() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kExitHoldFrameMs));
+        const auto now = Clock::now();
+        gameWorld.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    if (gameWorld.exitHeld()) log::Warn("work still held the exit after {} s; stopping anyway", kExitHoldSeconds);
+}
 
 ApplicationRunner::ApplicationRunner(LaunchOptions options, GameSetup setup)
     : options(std::move(options)), setup(std::move(setup)) {}
@@ -114,6 +133,10 @@ int ApplicationRunner::Run(FrontEnd& frontEnd, const fs::path& executable, const
         gameWorld.Step(frameSeconds);
         frontEnd.EndFrame(gameWorld);
     }
+    // The end of the run is the last time the app goes to the background: a window raised its
+    // pause when it closed; the end of a headless run raises it here.
+    if (!gameWorld.applicationPaused()) gameWorld.SetApplicationPaused(true);
+    FinishHeldWork();
     // What the last pause hooks sent (the cloud save's upload) gets a few seconds to arrive.
     if (auto* web = gameWorld.GetService<WebService>()) web->FinishTransfers(WebService::kShutdownGraceSeconds);
     frontEnd.Close(gameWorld);

@@ -2,8 +2,10 @@
 // Starts the game: settles its folders (creating the data folder, opening the log file there),
 // seeds the world's random source (LaunchOptions::seed, else the system's entropy), lets the game
 // set up its world (register scenes, add services, load the first scene), then runs the frames
-// through a front end until it or the game stops. Web requests still running then (those the last
-// pause hooks started) get WebService::kShutdownGraceSeconds to end before the front end closes.
+// through a front end until it or the game stops. The end raises the app's pause (if the front
+// end has not) and lets work that holds the exit finish for up to kExitHoldSeconds. Web
+// requests still running then (those the last pause hooks started) get
+// WebService::kShutdownGraceSeconds to end before the front end closes.
 // The executable only parses its command line and hands the options here.
 
 #include "engine/core/FrontEnd.h"
@@ -18,6 +20,11 @@ namespace engine {
 
 class ApplicationRunner final {
 public:
+    // After the loop, how long frames go on while the world's exit is held (World::HoldExit),
+    // and the length of each such frame.
+    static constexpr double kExitHoldSeconds = 3.0;
+    static constexpr int kExitHoldFrameMs = 10;
+
     // Called once, after the folders are known and before the first frame.
     using GameSetup = std::function<void(World&)>;
 
@@ -47,6 +54,8 @@ public:
                                                   const std::filesystem::path& buildTreeDefault);
 
 private:
+    // Steps frames while the exit is held, for at most kExitHoldSeconds.
+    void FinishHeldWork();
     bool SettleFolders(const std::filesystem::path& executable, const std::filesystem::path& sourceTreeHint);
 
     LaunchOptions options;

@@ -177,6 +177,13 @@ public:
     // Asks the front end to end the loop after this frame.
     void RequestQuit() { quitAsked = true; }
     bool quitRequested() const { return quitAsked; }
+    // Work that must end before the process does (an upload in flight) holds the exit: after the
+    // loop ends, the runner goes on stepping frames while any hold stands, for a bounded time.
+    void HoldExit() { ++exitHolds; }
+    void ReleaseExit() {
+        if (exitHolds > 0) --exitHolds;
+    }
+    bool exitHeld() const { return exitHolds > 0; }
 
 private:
     friend class GameObject;
@@ -275,6 +282,7 @@ private:
     bool appPaused = false;
     bool isFrozen = false;
     bool quitAsked = false;
+    int exitHolds = 0;
 
     std::vector<std::unique_ptr<WorldService>> services;
     std::unordered_map<std::type_index, WorldService*> serviceIndex;

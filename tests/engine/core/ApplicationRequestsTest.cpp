@@ -83,5 +83,41 @@ TEST(HeadlessApplication, APostStartedInTheLastFrameReachesItsPeerBeforeTheRunEn
     EXPECT_EQ(received, "SaveCoin=120");
 }
 
+// Work started by the last pause (an upload) holds the exit: the end of a headless run raises the
+// pause, and frames go on until the hold is released, three frames later here.
+class HoldsExitUntilThreeFramesAfterThePause final : public WorldService {
+public:
+    explicit HoldsExitUntilThreeFramesAfterThePause(World& world) : world(world) {}
+    void OnApplicationPause(bool paused) override {
+        pauses.push_back(paused);
+        if (!paused) return;
+        world.HoldExit();
+        releaseAt = world.time().frameCount + 3;
+    }
+    void OnFrameEnd() override {
+        if (world.time().frameCount == releaseAt) world.ReleaseExit();
+    }
+
+    std::vector<bool> pauses;
+
+private:
+    World& world;
+    std::int64_t releaseAt = -1;
+};
+
+TEST(HeadlessApplication, TheEndOfARunPausesTheAppAndWaitsForWorkThatHoldsTheExit) {
+    TempFolder folder;
+    HoldsExitUntilThreeFramesAfterThePause* holder = nullptr;
+    ApplicationRunner runner(OptionsIn(folder), [&holder](World& world) {
+        holder = &world.AddService<HoldsExitUntilThreeFramesAfterThePause>();
+    });
+    HeadlessFrontEnd frontEnd(4);
+    ASSERT_EQ(runner.Run(frontEnd), 0);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->pauses, std::vector<bool>{true});
+    EXPECT_EQ(runner.world().time().frameCount, 4 + 3);
+    EXPECT_FALSE(runner.world().exitHeld());
+}
+
 }  // namespace
 }  // namespace qv::test
