@@ -5,6 +5,7 @@
 #include "meta/ButtonItemBuy.h"
 #include "meta/NoticeController.h"
 #include "online/PageHighScore.h"
+#include "screens/AnimationBridge.h"
 #include "screens/ForestOverManager.h"
 #include "screens/GameOverManager.h"
 #include "screens/MessageBuyKeys.h"
@@ -374,6 +375,7 @@ const std::vector<UiComponentTable::Type>& Types() {
             GameComponent<UpdateCountTime>("UpdateCountTime"),
             GameComponent<ButtonItemBuy>("ButtonItemBuy"),
             GameComponent<PanelShowUseItem>("PanelShowUseItem"),
+            GameComponent<AnimationBridge>("AnimationBridge"),
     };
     return types;
 }

@@ -26,8 +26,8 @@ constexpr float kFadeHoldSeconds = 0.5f;
 constexpr float kChallengeShowSeconds = 2.0f;
 // Heights of the two consumable buttons: the lower slot belongs to the head start while the
 // player holds any, else to the score booster.
-constexpr float kLowerButtonY = 21.38f;
-constexpr float kUpperButtonY = 235.38f;
+constexpr float kLowerButtonY = ButtonItemBuy::kLowerY;
+constexpr float kUpperButtonY = ButtonItemBuy::kUpperY;
 constexpr float kHeroRaise = 0.3f;
 
 constexpr const char* kHeadStart = "headStart";
@@ -165,6 +165,7 @@ void PageMainGame::CallButtonItemBuy(const float pointY, const engine::Sprite& i
     }
     if (engine::Text* number = ChildText(button, "Number")) number->text = std::to_string(count);
     if (auto* animator = button.GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+    if (codeItem == kHeadStart) Modules::SetAllowHoverbike(Modules::allowUseHoverbike);  // its lock as it stands
 }
 
 float PageMainGame::ButtonHeight(const std::string& codeItem) {
@@ -181,7 +182,8 @@ void PageMainGame::CreateButtonItemBuys() {
         CallButtonItemBuy(ButtonHeight(kScoreBooster), Modules::iconScoreBooster, Modules::totalScoreBooster,
                           kScoreBooster);
     }
-    // The head-start button's lock until the hero unlocks it comes with the power-up checks.
+    // Locked until the hero finds open sky above it (or the tutorial reaches its head-start step).
+    Modules::SetAllowHoverbike(false);
 }
 
 void PageMainGame::ReCreateButtonItemBuys() {
@@ -207,6 +209,8 @@ void PageMainGame::EatBuyItems(const std::string& codeItem) {
             if (!item || item->codeItem != codeItem) continue;
             if (engine::Text* number = ChildText(button, "Number")) number->text = std::to_string(count);
             if (count == 1) {
+                // A used-up button has closed itself; it comes back.
+                button.SetActive(true);
                 if (auto* animator = button.GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
             }
             return;

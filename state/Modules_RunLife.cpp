@@ -261,7 +261,7 @@ void Modules::UpdateIndexRunTerrain() {
 }
 
 void Modules::SetAllowHoverbike(const bool valueSet) {
-    if (allowUseHoverbike == valueSet) return;
+    // The lock is drawn again on every call, so a button made since the last change shows it.
     allowUseHoverbike = valueSet;
     engine::GameObject* container = containButtonBuy.Get();
     if (!container) return;
