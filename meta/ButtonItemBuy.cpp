@@ -127,6 +127,13 @@ void ButtonItemBuy::SetNumber(const int count) {
     }
 }
 
+void ButtonItemBuy::ShowLock(const bool locked) {
+    engine::Transform* lock = transform().Find("IconLock");
+    if (!lock) return;
+    if (auto* image = lock->gameObject().GetComponent<engine::Image>()) image->SetEnabled(locked);
+    for (int c = 0; c < lock->childCount(); ++c) lock->GetChild(c)->gameObject().SetActive(locked);
+}
+
 void ButtonItemBuy::RemoveGuide() {
     if (engine::GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(false);
     if (PageMainGame* page = PageMainGame::FindRunPage()) page->ShowMissionsChallenge();

@@ -38,6 +38,9 @@ public:
     // Sends the container's other buttons to their rest places at once.
     void AddForeDown();
 
+    // The lock over the button: the image of its child "IconLock" and that lock's children.
+    void ShowLock(bool locked);
+
     // The rest places of every button in `container`: the head start at kLowerY, the booster at
     // kUpperY while an active head-start button is there, else at kLowerY. The buttons glide
     // there (see Update), so two never stand on one place.

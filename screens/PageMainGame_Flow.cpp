@@ -165,7 +165,10 @@ void PageMainGame::CallButtonItemBuy(const float pointY, const engine::Sprite& i
     }
     if (engine::Text* number = ChildText(button, "Number")) number->text = std::to_string(count);
     if (auto* animator = button.GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
-    if (codeItem == kHeadStart) Modules::SetAllowHoverbike(Modules::allowUseHoverbike);  // its lock as it stands
+    // A new head-start button shows the lock as it stands; the lock changes only with the allowance.
+    if (auto* item = button.GetComponent<ButtonItemBuy>(); item && codeItem == kHeadStart) {
+        item->ShowLock(!Modules::allowUseHoverbike);
+    }
 }
 
 float PageMainGame::ButtonHeight(const std::string& codeItem) {

@@ -261,19 +261,13 @@ void Modules::UpdateIndexRunTerrain() {
 }
 
 void Modules::SetAllowHoverbike(const bool valueSet) {
-    // The lock is drawn again on every call, so a button made since the last change shows it.
+    if (allowUseHoverbike == valueSet) return;
     allowUseHoverbike = valueSet;
     engine::GameObject* container = containButtonBuy.Get();
     if (!container) return;
-    const bool locked = !valueSet;
     for (int i = 0; i < container->transform().childCount(); ++i) {
-        engine::GameObject& button = container->transform().GetChild(i)->gameObject();
-        const auto* item = button.GetComponent<ButtonItemBuy>();
-        if (!item || item->codeItem != "headStart") continue;
-        engine::Transform* lock = button.transform().Find("IconLock");
-        if (!lock) continue;
-        if (auto* image = lock->gameObject().GetComponent<engine::Image>()) image->SetEnabled(locked);
-        for (int c = 0; c < lock->childCount(); ++c) lock->GetChild(c)->gameObject().SetActive(locked);
+        auto* item = container->transform().GetChild(i)->gameObject().GetComponent<ButtonItemBuy>();
+        if (item && item->codeItem == ButtonItemBuy::kHeadStart) item->ShowLock(!valueSet);
     }
 }
 
