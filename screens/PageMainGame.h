@@ -276,6 +276,9 @@ public:
     engine::Ref<engine::Text> textTotalKeySave;  // keys held, on the same box
     void UpdateKeys();
     void UpdateNeedKeys(int total);
+    // The hoverboard badge's button: a board ridden while any is held, the badge leaving ("Out")
+    // with the last one.
+    void OnClickUseSkis();
     // The next-player plate as the run begins to play: its "Idle" state from the start and the
     // first player to pass on it.
     void ShowFirstPassPlayer();

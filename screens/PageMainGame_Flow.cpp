@@ -147,6 +147,8 @@ void PageMainGame::FadeOut() {
 }
 
 void PageMainGame::ShowSkis() {
+    // The badge comes in with the count as it stands: the first scene start writes none.
+    AddSkis();
     engine::Text* text = textUseSKis.Get();
     engine::Transform* badge = text ? text->transform().parent() : nullptr;
     if (auto* animator = badge ? badge->gameObject().GetComponent<engine::Animator>() : nullptr) animator->SetTrigger("In");

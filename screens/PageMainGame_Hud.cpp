@@ -112,6 +112,21 @@ void PageMainGame::ShowFirstPassPlayer() {
     Modules::SetPassPlayerInfo();
 }
 
+void PageMainGame::OnClickUseSkis() {
+    if (Modules::totalSkis > 0) {
+        engine::GameObject* heroObject = Modules::mainCharacter.Get();
+        if (HeroController* hero = heroObject ? heroObject->GetComponent<HeroController>() : nullptr) hero->UseSkis();
+        AddSkis();
+        if (Modules::totalSkis == 0) {
+            engine::Transform* badge = textUseSKis ? textUseSKis->transform().parent() : nullptr;
+            if (auto* animator = badge ? badge->gameObject().GetComponent<engine::Animator>() : nullptr) {
+                animator->SetTrigger("Out");
+            }
+        }
+    }
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
 void PageMainGame::UpdateKeys() {
     if (engine::Text* text = textTotalKeySave.Get()) text->text = std::to_string(Modules::totalKey);
 }

@@ -75,6 +75,7 @@ TEST_F(RunHudWindowTest, TheMenuShowsPlayAndTheRunShowsCardsButtonsAndTheNextPla
     Modules::iconScoreBooster = engine::Sprite::Named("icon_scorebooster");
     Modules::totalHeadStart = 3;
     Modules::totalScoreBooster = 2;
+    Modules::totalSkis = 4;
     Modules::globalRankScores = {{"Rita", "R1", 2600, 4, "50003;50010;30003;003", "US"}};
     test::MainGameScene::StartRun(*page);
     Modules::ClearTrackAround(Modules::mainCharacter->transform().position(), 400.0f);  // a clear road for the picture

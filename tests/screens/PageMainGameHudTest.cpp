@@ -185,5 +185,24 @@ TEST_F(PageMainGameHudTest, TheNotEnoughKeysBoxShowsTheKeysNeededAndHeld) {
     EXPECT_EQ(Page().textTotalKeySave->text, "3");
 }
 
+TEST_F(PageMainGameHudTest, TheHoverboardBadgeComesInWithBoardsAndLeavesWithTheLast) {
+    engine::GameObject& badge = Page().textUseSKis->transform().parent()->gameObject();
+    auto* animator = badge.GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    M::totalSkis = 1;
+    StartRun();
+    StepSeconds(0.3);
+    EXPECT_EQ(animator->currentStateName(), "SkisBadgeShown");
+    EXPECT_EQ(Page().textUseSKis->text, "1");
+
+    Page().OnClickUseSkis();
+    EXPECT_EQ(M::totalSkis, 0);
+    EXPECT_TRUE(M::useSkis);
+    EXPECT_EQ(Page().textUseSKis->text, "0");
+    StepSeconds(0.3);
+    EXPECT_EQ(animator->currentStateName(), "Out");
+    EXPECT_FLOAT_EQ(badge.transform().localScale().x, 0.0f) << "gone from the screen";
+}
+
 }  // namespace
 }  // namespace qv
