@@ -5,6 +5,7 @@
 #include "meta/ButtonItemBuy.h"
 #include "meta/NoticeController.h"
 #include "online/PageHighScore.h"
+#include "screens/AnimationBridge.h"
 #include "screens/ForestOverManager.h"
 #include "screens/GameOverManager.h"
 #include "screens/MessageBuyKeys.h"
@@ -399,6 +400,7 @@ const std::vector<UiComponentTable::Type>& Types() {
             GameComponent<DisableMe>("DisableMe"),
             GameComponent<HideMyselfDelay>("HideMyselfDelay"),
             GameComponent<AutoDisableMe>("AutoDisableMe"),
+            GameComponent<AnimationBridge>("AnimationBridge"),
     };
     return types;
 }

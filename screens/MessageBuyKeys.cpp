@@ -1,6 +1,7 @@
 #include "screens/MessageBuyKeys.h"
 
 #include "screens/MessageSaveMe.h"
+#include "screens/PageMainGame.h"
 #include "state/Modules.h"
 
 #include "engine/core/Log.h"
@@ -24,7 +25,10 @@ int MessageBuyKeys::KeysNeeded() {
 }
 
 void MessageBuyKeys::StartShowMessage() {
-    // The need and balance texts belong to the main page (UpdateNeedKeys, UpdateKeys).
+    if (PageMainGame* page = PageMainGame::FindRunPage()) {
+        page->UpdateNeedKeys(KeysNeeded());
+        page->UpdateKeys();
+    }
     engine::log::Info("not enough keys: {} needed, {} held", KeysNeeded(), Modules::totalKey);
 }
 

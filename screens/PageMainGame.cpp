@@ -15,6 +15,7 @@ const engine::MessageTable* PageMainGame::Messages() const {
             {"ClickPlayGame", &PageMainGame::ClickPlayGame},
             {"StartMainGame", &PageMainGame::StartMainGame},
             {"HideCarPolice", &PageMainGame::HideCarPolice},
+            {"OnClickUseSkis", &PageMainGame::OnClickUseSkis},
     });
     return &table;
 }

@@ -84,7 +84,8 @@ public:
     // Run preparations (hero and board skills, players to pass); they count their calls for now.
     void SetHeroSkill() { ++heroSkillCalls; }
     void SetSkisSkill() { ++skisSkillCalls; }
-    void SetPassScoreList(GameType gameType) { passScoreListType = gameType; }
+    // Defined with the next-player list (PageMainGame_Hud.cpp).
+    void SetPassScoreList(GameType gameType);
 
     int resetGameCalls = 0;
     bool lastResetChecksSevenDay = false;
@@ -263,12 +264,35 @@ public:
     }
     // ---- end of run input and back key
 
+    // ---- next players to pass and the not-enough-keys texts (PageMainGame_Hud.cpp)
+    // SetPassScoreList fills Modules::passRankScores in the order the run passes them: two bots
+    // (scores 400..499 and 800..1999 below a base of 2000, else a quarter and a half of it, then
+    // the player's own entry), then the board's players above max(2000, base) in ascending score.
+    // The base is the season total in a ranked run, else the best score. A ranked run without a
+    // season board in memory takes the two lowest of the cached "rankList"; a cache that does not
+    // read is logged and counts as no board.
+    static constexpr int kPassBotsBase = 2000;
+    engine::Ref<engine::Text> textNeedKeys;      // "NEED KEYS: n" of Modules::mesNotEnoughKey
+    engine::Ref<engine::Text> textTotalKeySave;  // keys held, on the same box
+    void UpdateKeys();
+    void UpdateNeedKeys(int total);
+    // The hoverboard badge's button: a board ridden while any is held, the badge leaving ("Out")
+    // with the last one.
+    void OnClickUseSkis();
+    // The next-player plate as the run begins to play: its "Idle" state from the start and the
+    // first player to pass on it.
+    void ShowFirstPassPlayer();
+
+    void DeclareHudRefs(engine::RefVisitor& v) { ENGINE_FIELDS(v, textNeedKeys, textTotalKeySave); }
+    // ---- end of next players to pass and the not-enough-keys texts
+
     void DeclareRefs(engine::RefVisitor& v) override {
         ENGINE_FIELDS(v, terrainController, cameraController, createEnemyLeft, originSwipeDistX, originSwipeDistY);
         DeclareFlowRefs(v);
         DeclareSceneRefs(v);
         DeclareInputRefs(v);
         DeclareStartRefs(v);
+        DeclareHudRefs(v);
     }
 };
 

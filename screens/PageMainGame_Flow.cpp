@@ -26,8 +26,8 @@ constexpr float kFadeHoldSeconds = 0.5f;
 constexpr float kChallengeShowSeconds = 2.0f;
 // Heights of the two consumable buttons: the lower slot belongs to the head start while the
 // player holds any, else to the score booster.
-constexpr float kLowerButtonY = 21.38f;
-constexpr float kUpperButtonY = 235.38f;
+constexpr float kLowerButtonY = ButtonItemBuy::kLowerY;
+constexpr float kUpperButtonY = ButtonItemBuy::kUpperY;
 constexpr float kHeroRaise = 0.3f;
 
 constexpr const char* kHeadStart = "headStart";
@@ -147,6 +147,8 @@ void PageMainGame::FadeOut() {
 }
 
 void PageMainGame::ShowSkis() {
+    // The badge comes in with the count as it stands: the first scene start writes none.
+    AddSkis();
     engine::Text* text = textUseSKis.Get();
     engine::Transform* badge = text ? text->transform().parent() : nullptr;
     if (auto* animator = badge ? badge->gameObject().GetComponent<engine::Animator>() : nullptr) animator->SetTrigger("In");
@@ -165,6 +167,10 @@ void PageMainGame::CallButtonItemBuy(const float pointY, const engine::Sprite& i
     }
     if (engine::Text* number = ChildText(button, "Number")) number->text = std::to_string(count);
     if (auto* animator = button.GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+    // A new head-start button shows the lock as it stands; the lock changes only with the allowance.
+    if (auto* item = button.GetComponent<ButtonItemBuy>(); item && codeItem == kHeadStart) {
+        item->ShowLock(!Modules::allowUseHoverbike);
+    }
 }
 
 float PageMainGame::ButtonHeight(const std::string& codeItem) {
@@ -181,7 +187,8 @@ void PageMainGame::CreateButtonItemBuys() {
         CallButtonItemBuy(ButtonHeight(kScoreBooster), Modules::iconScoreBooster, Modules::totalScoreBooster,
                           kScoreBooster);
     }
-    // The head-start button's lock until the hero unlocks it comes with the power-up checks.
+    // Locked until the hero finds open sky above it (or the tutorial reaches its head-start step).
+    Modules::SetAllowHoverbike(false);
 }
 
 void PageMainGame::ReCreateButtonItemBuys() {
@@ -207,6 +214,8 @@ void PageMainGame::EatBuyItems(const std::string& codeItem) {
             if (!item || item->codeItem != codeItem) continue;
             if (engine::Text* number = ChildText(button, "Number")) number->text = std::to_string(count);
             if (count == 1) {
+                // A used-up button has closed itself; it comes back.
+                button.SetActive(true);
                 if (auto* animator = button.GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
             }
             return;

@@ -145,6 +145,7 @@ void PageMainGame::BeginPlay() {
     ShowMissionsChallenge();
     SetActive(Modules::panelHighScoreNow, true);
     Modules::beIdle = true;
+    ShowFirstPassPlayer();
     if (hero && Modules::skisSkillHeadStart) {
         hero->RunFunctionItem(TypeItems::hoverbike, hero->transform().position().x, true);
     }

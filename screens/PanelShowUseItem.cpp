@@ -18,6 +18,12 @@ constexpr float kRowHeight = 100.0f;
 }  // namespace
 
 void PanelShowUseItem::ResetTime(const float min, const float max) {
+    // A renewal during the close keeps the card: its removal, due at the old end, would end the
+    // renewed power-up at once.
+    if (closing) {
+        CancelInvoke(&PanelShowUseItem::DestroyPanel);
+        closing = false;
+    }
     timeUseItem = {min, max};
     const int seconds = engine::mathf::RoundToInt(world().random().Range(min, max));
     // Physics steps in that many seconds, rounded up (3 s at 0.02 s a step: 150).

@@ -45,7 +45,8 @@ public:
     bool endedPowerUp = false;          // the card went with handleContent set
 
     // Stores the range, draws a whole number of seconds within it (the world's random source)
-    // and restarts the count: totalTime is those seconds in physics steps, rounded up.
+    // and restarts the count: totalTime is those seconds in physics steps, rounded up. A card
+    // that was closing stays and closes at its new end.
     void ResetTime(float min, float max);
     // Segment i of n is full above (i + 1) / n, empty at or below i / n, and in between filled
     // by (percent - i / n) x n.

@@ -333,6 +333,25 @@ public:
     // markers within `radius` of `centre`: the revive and the hoverboard break clear alike.
     static void ClearTrackAround(const glm::vec3& centre, float radius);
     // ---- end of run life cycle
+
+    // ---- players to pass and look strings (Modules_PassPlayers.cpp)
+    // The four parts of an avatar string "head;frame;cloth;board" (50001;50008;30001;001 for an
+    // empty one), an old three-digit cloth code "001".."007" read as 30001..30007. A part that is
+    // missing, or a number part that does not read as a whole number within int, takes its
+    // default (logged); a string of other players cannot do more harm than a default look.
+    static std::vector<std::string> DecodePlayerData(std::string_view data);
+    // The first of passRankScores becomes currentPassPlayer (taken off the list); none when empty.
+    static void GetOnePassPlayer();
+    // currentPassPlayer on panelHighScoreNow: the head icon on its child "head", the frame on the
+    // descendant "frame" (an id without a head-and-frame row shows 50001 or 50008, logged), the
+    // name on "name", and the points still needed on textHighScore. Nothing without a player.
+    static void SetPassPlayerInfo();
+    // `parent` (and with includeChildren every object below it) on the named render layer.
+    static void SetLayer(engine::GameObject& parent, std::string_view layerName, bool includeChildren);
+    // Switches the mesh renderers of `tran` and of everything below it, except a child named in
+    // `nameStop`, which is skipped with its whole subtree.
+    static void SetAllRenderer(engine::Transform& tran, const std::vector<std::string>& nameStop, bool status);
+    // ---- end of players to pass and look strings
 };
 
 }  // namespace qv

@@ -152,6 +152,7 @@ void Modules::SetPanelShowItem(const TypeItems codeItem, const engine::Sprite& i
     std::set<int> used;
     for (PanelShowUseItem* card : container->GetComponentsInChildren<PanelShowUseItem>(true)) {
         if (card->codeItemNow == codeItem) {
+            card->gameObject().SetActive(true);  // its closing clip may have hidden it already
             if (auto* animator = card->GetComponent<engine::Animator>()) {
                 animator->ResetTrigger("TriOpen");
                 animator->ResetTrigger("TriClose");

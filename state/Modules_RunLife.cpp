@@ -265,15 +265,9 @@ void Modules::SetAllowHoverbike(const bool valueSet) {
     allowUseHoverbike = valueSet;
     engine::GameObject* container = containButtonBuy.Get();
     if (!container) return;
-    const bool locked = !valueSet;
     for (int i = 0; i < container->transform().childCount(); ++i) {
-        engine::GameObject& button = container->transform().GetChild(i)->gameObject();
-        const auto* item = button.GetComponent<ButtonItemBuy>();
-        if (!item || item->codeItem != "headStart") continue;
-        engine::Transform* lock = button.transform().Find("IconLock");
-        if (!lock) continue;
-        if (auto* image = lock->gameObject().GetComponent<engine::Image>()) image->SetEnabled(locked);
-        for (int c = 0; c < lock->childCount(); ++c) lock->GetChild(c)->gameObject().SetActive(locked);
+        auto* item = container->transform().GetChild(i)->gameObject().GetComponent<ButtonItemBuy>();
+        if (item && item->codeItem == ButtonItemBuy::kHeadStart) item->ShowLock(!valueSet);
     }
 }
 

@@ -268,8 +268,10 @@ TEST_F(RunLifeCycleTest, TheNextPlayerBannerLeavesOnceTheScoreReachesThatPlayer)
     Modules::scorePlayer = 10.0f;  // reached: the track sends the banner off
     StepPhysics(1);
     EXPECT_FALSE(Modules::beIdle);
-    StepSeconds(0.5);  // its leaving clip lasts 0.3 s and hides it
-    EXPECT_FALSE(Page().highScoreAni->gameObject().activeSelf());
+    Modules::passRankScores.clear();  // nobody left to pass
+    StepSeconds(0.5);  // its leaving clip lasts 0.3 s; with nobody next it stays out
+    EXPECT_EQ(Page().highScoreAni->currentStateName(), "Out");
+    EXPECT_FALSE(Modules::currentPassPlayer);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
 
+#include "engine/animation/AnimationLoader.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,30 @@ TEST_F(PanelShowUseItemTest, WhenTheRunEndsEveryCardGoesAtOnce) {
     sandbox.Driver().StepFrame();  // no 0.3 s close
     EXPECT_EQ(low.Get(), nullptr);
     EXPECT_EQ(highRef.Get(), nullptr);
+}
+
+// A magnet picked up again while its card closes: with the cards' own closing clip, which hides
+// the card after 0.2 s, and its removal due 0.3 s after the old end.
+TEST_F(PanelShowUseItemTest, ACardRenewedDuringItsCloseStaysAndClosesAtItsNewEnd) {
+    PanelShowUseItem& made = MakeCard(TypeItems::magnet, 0, 1.0f);
+    auto& animator = made.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(engine::AnimationLoader::ControllerFromFile(std::filesystem::path(QV_SOURCE_DIR) /
+                                                                       "assets/animation/dialog.json"));
+    engine::Ref<PanelShowUseItem> card = &made;
+    sandbox.Driver().StepFor(1.25);  // 1 s of time, then 0.25 s into the close
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(card->gameObject().activeSelf()) << "the closing clip has hidden it";
+
+    Modules::SetPanelShowItem(TypeItems::magnet, {});
+    sandbox.Driver().StepFor(0.2);  // past the removal due at the old end
+    ASSERT_TRUE(card) << "the renewed card stays";
+    EXPECT_TRUE(card->gameObject().activeSelf());
+    EXPECT_FALSE(card->endedPowerUp);
+    EXPECT_EQ(card->runTimeCool, 10);  // counting again: 0.2 s of 0.02 s steps
+    EXPECT_EQ(Modules::containMesItems->transform().childCount(), 1);
+
+    sandbox.Driver().StepFor(card->totalTime * 0.02 + 0.2);  // its new end and the 0.3 s close
+    EXPECT_FALSE(card);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST_F(PowerUpCardsPlacementTest, ThreeCardsDrawOnTheirThreeSlots) {
     const auto* container = Modules::containMesItems->GetComponent<engine::RectTransform>();
     ASSERT_NE(container, nullptr);
     const glm::vec2 origin = container->ComputeFrame().pivotInCanvas;
+    // The container is scaled so that both columns, 740 units apart, fit a 720-wide canvas.
+    const float scale = Modules::containMesItems->transform().localScale().x;
     const auto cards = Modules::containMesItems->GetComponentsInChildren<PanelShowUseItem>();
     ASSERT_EQ(cards.size(), 3u);
     // Slots 0, 1, 2: left row 0, right row 0, left row 1, in canvas units from the container's pivot.
@@ -34,9 +36,11 @@ TEST_F(PowerUpCardsPlacementTest, ThreeCardsDrawOnTheirThreeSlots) {
         const auto* rect = cards[i]->GetComponent<engine::RectTransform>();
         ASSERT_NE(rect, nullptr);
         const glm::vec2 pivot = rect->ComputeFrame().pivotInCanvas - origin;
-        EXPECT_NEAR(pivot.x, expected[cards[i]->numberSlot].x, 1e-3f) << i;
-        EXPECT_NEAR(pivot.y, expected[cards[i]->numberSlot].y, 1e-3f) << i;
+        EXPECT_NEAR(pivot.x, expected[cards[i]->numberSlot].x * scale, 1e-3f) << i;
+        EXPECT_NEAR(pivot.y, expected[cards[i]->numberSlot].y * scale, 1e-3f) << i;
         const engine::Rect onScreen = rect->screenRect();
+        EXPECT_GE(onScreen.min.x, 0.0f) << "slot " << cards[i]->numberSlot << " inside the screen";
+        EXPECT_LE(onScreen.max().x, static_cast<float>(World().screen().width)) << "slot " << cards[i]->numberSlot;
         screenSpots.insert({onScreen.min.x, onScreen.min.y});
     }
     EXPECT_EQ(screenSpots.size(), 3u);
