@@ -5,6 +5,7 @@
 #include "meta/ButtonItemBuy.h"
 #include "meta/NoticeController.h"
 #include "online/PageHighScore.h"
+#include "screens/AniFadeOver.h"
 #include "screens/ForestOverManager.h"
 #include "screens/GameOverManager.h"
 #include "screens/MessageBuyKeys.h"
@@ -13,9 +14,12 @@
 #include "screens/MessageTimeCount.h"
 #include "screens/PageMainGame.h"
 #include "screens/PanelShowUseItem.h"
+#include "screens/PlayAudioOnEnable.h"
 #include "screens/UpdateCountTime.h"
 #include "state/AllLanguages.h"
+#include "state/LoadingPanel.h"
 #include "state/Modules.h"
+#include "state/TextLoading.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -374,6 +378,10 @@ const std::vector<UiComponentTable::Type>& Types() {
             GameComponent<UpdateCountTime>("UpdateCountTime"),
             GameComponent<ButtonItemBuy>("ButtonItemBuy"),
             GameComponent<PanelShowUseItem>("PanelShowUseItem"),
+            GameComponent<AniFadeOver>("AniFadeOver"),
+            GameComponent<PlayAudioOnEnable>("PlayAudioOnEnable"),
+            GameComponent<LoadingPanel>("LoadingPanel"),
+            GameComponent<TextLoading>("TextLoading"),
     };
     return types;
 }
