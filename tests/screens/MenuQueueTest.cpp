@@ -7,12 +7,16 @@
 #include "run/CharacterCloth.h"
 #include "run/SkisController.h"
 #include "screens/GuideManager.h"
+#include "screens/SoundManager.h"
 #include "state/InjectManager.h"
 #include "state/ProfileKeys.h"
 #include "state/SaveLoadData.h"
 #include "state/Util.h"
+#include "tests/support/game/ScriptedAds.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <string>
@@ -260,6 +264,44 @@ TEST_F(MenuQueueTest, TheRunTakesTheSkillsOfItsHeroAndBoardRowsAndNoneWithoutARo
     EXPECT_FALSE(Modules::skisSkillHeadStart);
     EXPECT_TRUE(capture.Contains("cloth 39999 has no hero row"));
     EXPECT_TRUE(capture.Contains("board 999 has no board row"));
+}
+
+TEST_F(MenuQueueTest, TheRunsTopBlockMakesRoomForALoadedBannerWhichTheMenuHidesAgain) {
+    test::ScriptedAds ads;
+    test::ScriptedAds::Bind(sandbox, ads);
+    engine::RectTransform* top = Page().gameTop.Get();
+    ASSERT_NE(top, nullptr);
+    StartRun();
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FLOAT_EQ(top->anchoredPosition.y, Page().noBannerPosY);
+    EXPECT_FALSE(ads.bannerShown);
+
+    Modules::statusGame = StatusGame::over;
+    Page().ResetGame(false, 0);
+    ads.bannerLoaded = true;
+    StartRun();
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FLOAT_EQ(top->anchoredPosition.y, Page().hasBannerPosY);
+    EXPECT_TRUE(ads.bannerShown);
+    Page().ResetGame(true, 0);
+    EXPECT_FALSE(ads.bannerShown);
+}
+
+TEST_F(MenuQueueTest, TheMenuMusicGoesOnWhereAPagePausedItWhenTheMenuReturns) {
+    SoundManager* music = SoundManager::Instance();
+    ASSERT_TRUE(music && music->bgm);
+    ASSERT_TRUE(music->bgm->isPlaying());
+    StepSeconds(2.0);
+    const float pausedAt = music->bgm->time();
+    music->PauseBgm();  // a page with music of its own opens over the menu
+    Modules::containMainGame->SetActive(false);
+    StepSeconds(1.0);
+    Modules::containMainGame->SetActive(true);  // and returns to it
+    EXPECT_TRUE(music->bgm->isPlaying());
+    EXPECT_NEAR(music->bgm->time(), pausedAt, 0.05f);
+    StepSeconds(0.5);
+    Page().ResetGame(true, 0);  // the reset resumes, never rewinds
+    EXPECT_NEAR(music->bgm->time(), pausedAt + 0.5f, 0.1f);
 }
 
 }  // namespace
