@@ -256,7 +256,9 @@ public:
     // paused game, or the back key while a dialog is open).
     bool ReadFrameInput();
     void Update() override {
-        if (ReadFrameInput()) UpdateEventButton();
+        if (!ReadFrameInput()) return;
+        SetPlayerName();
+        UpdateEventButton();
     }
 
     // Swipe thresholds on this screen, in pixels.

@@ -2,6 +2,7 @@
 // in the middle. QV_KEEP_SCREENSHOTS=DIR keeps the screenshots.
 #include "tests/support/window/WindowStand.h"
 
+#include "state/AllLanguages.h"
 #include "state/LoadingPanel.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
@@ -19,6 +20,9 @@ int Brightness(glm::u8vec4 p) { return p.r + p.g + p.b; }
 class LoadingOverlayWindowTest : public qv::test::GameTest {};
 
 TEST_F(LoadingOverlayWindowTest, TheOverlayDimsTheMenuAndShowsItsNoticeInTheMiddle) {
+    const std::filesystem::path assets = std::filesystem::path(QV_SOURCE_DIR) / "assets";
+    qv::AllLanguages::Load(assets, 300);
+    qv::Modules::myName = "R.4821";
     std::string problem;
     ASSERT_TRUE(qv::test::MainGameScene::Build(sandbox.Driver(), std::filesystem::path(QV_SOURCE_DIR) / "assets", problem))
         << problem;
