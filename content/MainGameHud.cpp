@@ -1,6 +1,7 @@
 #include "content/MainGameHud.h"
 
 #include "content/AssetJson.h"
+#include "content/LoadingOverlay.h"
 #include "content/UiLayoutLoader.h"
 #include "content/UiStyle.h"
 
@@ -46,6 +47,7 @@ void MainGameHud::Build(engine::World& world, engine::GameObject& mainRoot, Page
     const UiStyle style = UiStyle::Load(world.paths().assetsDir);
     UiLayoutLoader loader(world, style);
     loader.Build(UiLayoutLoader::Read(world, kLayoutFile), &mainRoot, {{"PageMainGame", &page}});
+    if (engine::GameObject* loading = page.containLoading.Get()) LoadingOverlay::Build(loader, *loading);
     TakeItemModels(catalogueRoot, page);
     FillItemIcons(world);
 }

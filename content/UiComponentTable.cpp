@@ -6,6 +6,7 @@
 #include "meta/NoticeController.h"
 #include "online/PageHighScore.h"
 #include "screens/AnimationBridge.h"
+#include "screens/AniFadeOver.h"
 #include "screens/ForestOverManager.h"
 #include "screens/GameOverManager.h"
 #include "screens/MessageBuyKeys.h"
@@ -14,6 +15,7 @@
 #include "screens/MessageTimeCount.h"
 #include "screens/PageMainGame.h"
 #include "screens/PanelShowUseItem.h"
+#include "screens/PlayAudioOnEnable.h"
 #include "screens/UpdateCountTime.h"
 #include "meta/MessageRate.h"
 #include "meta/MessageSetting.h"
@@ -28,7 +30,9 @@
 #include "screens/HideMyselfDelay.h"
 #include "screens/TopMenuPannel.h"
 #include "state/AllLanguages.h"
+#include "state/LoadingPanel.h"
 #include "state/Modules.h"
+#include "state/TextLoading.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -401,6 +405,10 @@ const std::vector<UiComponentTable::Type>& Types() {
             GameComponent<HideMyselfDelay>("HideMyselfDelay"),
             GameComponent<AutoDisableMe>("AutoDisableMe"),
             GameComponent<AnimationBridge>("AnimationBridge"),
+            GameComponent<AniFadeOver>("AniFadeOver"),
+            GameComponent<PlayAudioOnEnable>("PlayAudioOnEnable"),
+            GameComponent<LoadingPanel>("LoadingPanel"),
+            GameComponent<TextLoading>("TextLoading"),
     };
     return types;
 }

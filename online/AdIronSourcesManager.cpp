@@ -84,4 +84,17 @@ void AdIronSourcesManager::Interstitial(const std::string& type, std::function<v
     if (callBack) callBack();
 }
 
+bool AdIronSourcesManager::IsBannerLoaded() {
+    const clients::AdsClient* client = Client();
+    return client && client->IsBannerLoaded();
+}
+
+void AdIronSourcesManager::ShowBanner() {
+    if (clients::AdsClient* client = Client()) client->ShowBanner();
+}
+
+void AdIronSourcesManager::HideBanner() {
+    if (clients::AdsClient* client = Client()) client->HideBanner();
+}
+
 }  // namespace qv

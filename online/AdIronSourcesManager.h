@@ -33,6 +33,11 @@ public:
     static bool RewardedReady();
     static void Rewarded(const std::string& type, std::function<void(bool)> callBack);
     static void Interstitial(const std::string& type, std::function<void()> callBack);
+
+    // The banner through the bound client; without one no banner is ever loaded.
+    static bool IsBannerLoaded();
+    static void ShowBanner();
+    static void HideBanner();
 };
 
 }  // namespace qv

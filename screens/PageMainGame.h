@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <glm/vec2.hpp>
@@ -25,6 +26,8 @@
 #include <string>
 
 namespace qv {
+
+struct CharacterCloth;
 
 class PageMainGame final : public engine::ComponentOf<PageMainGame> {
 public:
@@ -67,6 +70,9 @@ public:
     // The menu pose, the effect point hidden and the board in use (Modules::codeSkisUse) as the
     // board the hero rides.
     void DressMenuHero(HeroController& hero);
+    // The catalogue entry shown for `useHero`: that cloth, else cloth 30001, else the first entry
+    // (logged); null for an empty catalogue.
+    static const CharacterCloth* MenuCloth(int useHero);
     // White fade out in 0.1 s, the track enters the pit, 0.5 s later the fade clears in 0.1 s
     // and the run plays on.
     void EnterBranchFade();
@@ -81,9 +87,13 @@ public:
     void ShowMissionsChallenge();
     // The fonts and texts of the page's own captions in the current language.
     void ChangeAllLanguage();
-    // Run preparations (hero and board skills, players to pass); they count their calls for now.
-    void SetHeroSkill() { ++heroSkillCalls; }
-    void SetSkisSkill() { ++skisSkillCalls; }
+    // Run preparations. The hero's skills (the cloth on trial, else the cloth in use): free revives
+    // and score boosters; the board's: score boosters and a hoverbike head start. A cloth or
+    // board without a table row has none (logged). They count their calls for the tests.
+    void SetHeroSkill();
+    void SetSkisSkill();
+    // `times` score boosters of the run's multiplier through the hero.
+    void RaiseMultiplier(int times);
     // Defined with the next-player list (PageMainGame_Hud.cpp).
     void SetPassScoreList(GameType gameType);
 
@@ -246,7 +256,11 @@ public:
     // The frame's input, before the rest of the page's frame: false when the rest is skipped (a
     // paused game, or the back key while a dialog is open).
     bool ReadFrameInput();
-    void Update() override { ReadFrameInput(); }
+    void Update() override {
+        if (!ReadFrameInput()) return;
+        SetPlayerName();
+        UpdateEventButton();
+    }
 
     // Swipe thresholds on this screen, in pixels.
     float SwipeThresholdX() const;
@@ -285,6 +299,48 @@ public:
 
     void DeclareHudRefs(engine::RefVisitor& v) { ENGINE_FIELDS(v, textNeedKeys, textTotalKeySave); }
     // ---- end of next players to pass and the not-enough-keys texts
+    // ---- menu widgets and pop-up queue (PageMainGame_Queue.cpp)
+    engine::Ref<engine::GameObject> tryHeroBtn;   // the free hero try's button
+    engine::Ref<engine::Image> tryHeroImage;      // its picture, by Modules::randomHero (SpriteHolder)
+    engine::Ref<engine::Text> textMyName;
+    engine::Ref<engine::Text> playerName;
+    engine::Ref<engine::GameObject> activeBtn;    // the event item's button, while its window is open
+    engine::Ref<engine::Text> activeTime;         // the window's count-down
+    engine::Ref<engine::GameObject> buttonAwardAD;  // the free-reward video button
+    engine::Ref<engine::GameObject> heroRed, missionRed, turntableRed, boxRed, forestRed;
+    // The HUD's top block, moved down to make room for a loaded ad banner when the run begins.
+    engine::Ref<engine::RectTransform> gameTop;
+    float hasBannerPosY = -180.98f;
+    float noBannerPosY = -74.85f;
+    // The event-item exchange was offered by the queue since the page started.
+    bool hasShowActive = false;
+    static constexpr float kRateDelaySeconds = 1.0f;
+
+    // The steps after a return to the menu, handed to InjectManager (its first step runs at once).
+    void RegisterPopupQueue();
+    void CheckShowSevenDay();
+    void CheckShowTurntable();
+    void CheckTapNow();
+    void CheckShowHeroActive();
+    void CheckShowHeroTry();
+    // The rate prompt, 1 s after CheckTapNow: only while the menu shows with no dialog open.
+    void ShowRateBox();
+    void ButtonRateClick();
+    // The menu widgets of ResetGame's first steps (free try, name, event button, video button).
+    void ResetMenuWidgets();
+    void RefreshRedDots();
+    void SetPlayerName();
+    // Each menu frame: the event button goes as its window closes, with its count-down.
+    void UpdateEventButton();
+    // The top block's height for the run, and the banner shown when one is loaded.
+    void PlaceTopForBanner();
+    void OnEnable() override;
+
+    void DeclareQueueRefs(engine::RefVisitor& v) {
+        ENGINE_FIELDS(v, tryHeroBtn, tryHeroImage, textMyName, playerName, activeBtn, activeTime, buttonAwardAD, heroRed,
+                      missionRed, turntableRed, boxRed, forestRed, gameTop, hasBannerPosY, noBannerPosY);
+    }
+    // ---- end of menu widgets and pop-up queue
 
     void DeclareRefs(engine::RefVisitor& v) override {
         ENGINE_FIELDS(v, terrainController, cameraController, createEnemyLeft, originSwipeDistX, originSwipeDistY);
@@ -293,6 +349,7 @@ public:
         DeclareInputRefs(v);
         DeclareStartRefs(v);
         DeclareHudRefs(v);
+        DeclareQueueRefs(v);
     }
 };
 

@@ -1,12 +1,15 @@
 #include "screens/PageMainGame.h"
 
 #include "meta/ButtonItemBuy.h"
+#include "online/AdIronSourcesManager.h"
 #include "run/ChangeHeightFog.h"
 #include "run/CharacterCloth.h"
 #include "run/HeroController.h"
 #include "run/ShadowFixed.h"
 #include "run/SkisController.h"
+#include "screens/SoundManager.h"
 #include "state/AllLanguages.h"
+#include "state/GameDatabase.h"
 #include "state/Modules.h"
 
 #include "engine/animation/Animator.h"
@@ -29,6 +32,13 @@ constexpr float kChallengeShowSeconds = 2.0f;
 constexpr float kLowerButtonY = ButtonItemBuy::kLowerY;
 constexpr float kUpperButtonY = ButtonItemBuy::kUpperY;
 constexpr float kHeroRaise = 0.3f;
+constexpr int kFirstCloth = 30001;  // every player's first cloth
+
+// Skill codes of the hero and board rows.
+constexpr int kSkillFreeRevives = 1;
+constexpr int kHeroSkillScoreBoosters = 2;
+constexpr int kBoardSkillScoreBoosters = 1;
+constexpr int kBoardSkillHeadStart = 2;
 
 constexpr const char* kHeadStart = "headStart";
 constexpr const char* kScoreBooster = "scoreBooster";
@@ -55,10 +65,13 @@ int CountOf(const std::string& codeItem) {
 void PageMainGame::ResetGame(const bool beCheckSevenDay, const int videoTryHeroID) {
     ++resetGameCalls;
     lastResetChecksSevenDay = beCheckSevenDay;
-    SetActive(Modules::containTopMenu, true);
+    ResetMenuWidgets();
+    SetActive(rateBox, false);
     SetActive(containUIMenu, true);
     SetActive(containUIPlay, false);
+    AdIronSourcesManager::HideBanner();
     if (engine::Text* coins = Modules::textCoinPlay.Get()) coins->text = "0";
+    if (SoundManager* music = SoundManager::Instance()) music->PlayBgm(false);
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) {
         animator->SetTrigger("TriReset");
         animator->SetEnabled(true);
@@ -68,10 +81,12 @@ void PageMainGame::ResetGame(const bool beCheckSevenDay, const int videoTryHeroI
                              &Modules::containHighScore, &Modules::containOpenBox, &Modules::containMission}) {
         SetActive(*page, false);
     }
+    // The server's mission and challenge offer boxes come with the meta-game.
     Modules::videoTryHero = videoTryHeroID;
     ResetRunSteps(videoTryHeroID != 0 ? videoTryHeroID : Modules::currentUseCloth);
-    // The pop-up queue comes with its part.
+    if (beCheckSevenDay) RegisterPopupQueue();
     AddSkis();
+    RefreshRedDots();
 }
 
 void PageMainGame::CreateCharacters(const int useHero) {
@@ -82,16 +97,16 @@ void PageMainGame::CreateCharacters(const int useHero) {
         world().Destroy(*previous);
     }
     Modules::mainCharacter = nullptr;
-    for (const CharacterCloth& cloth : Modules::listHeroCloth) {
-        if (cloth.id != useHero) continue;
-        if (const engine::GameObject* model = cloth.model.Get()) {
+    if (const CharacterCloth* cloth = MenuCloth(useHero)) {
+        if (const engine::GameObject* model = cloth->model.Get()) {
             engine::Transform* parent = Modules::containMainGame ? &Modules::containMainGame->transform() : nullptr;
             engine::GameObject& hero = world().Instantiate(*model, parent);
             hero.transform().SetPosition(heroPoint);
             Modules::mainCharacter = &hero;
             if (auto* controller = hero.GetComponent<HeroController>()) DressMenuHero(*controller);
+        } else {
+            engine::log::Warn("main page: cloth {} has no model; the menu shows no hero", cloth->id);
         }
-        break;
     }
     PlacePoliceCar();
     PlaceMenuChaser();
@@ -109,6 +124,27 @@ void PageMainGame::DressMenuHero(HeroController& hero) {
         }
     }
     engine::log::Warn("main page: no board {} in the catalogue; the hero rides without a board model", Modules::codeSkisUse);
+    hero.mySkis = nullptr;
+}
+
+const CharacterCloth* PageMainGame::MenuCloth(const int useHero) {
+    const auto withId = [](const int id) -> const CharacterCloth* {
+        for (const CharacterCloth& cloth : Modules::listHeroCloth) {
+            if (cloth.id == id) return &cloth;
+        }
+        return nullptr;
+    };
+    if (const CharacterCloth* wanted = withId(useHero)) return wanted;
+    // A damaged save or a cloth taken out of the catalogue: show one the player surely has, and
+    // leave the saved choice alone so nothing of the profile is lost.
+    const CharacterCloth* shown = withId(kFirstCloth);
+    if (!shown && !Modules::listHeroCloth.empty()) shown = &Modules::listHeroCloth.front();
+    if (shown) {
+        engine::log::Warn("main page: cloth {} is not in the catalogue; cloth {} is shown", useHero, shown->id);
+    } else {
+        engine::log::Warn("main page: the hero catalogue is empty; the menu shows no hero");
+    }
+    return shown;
 }
 
 void PageMainGame::PlacePoliceCar() {
@@ -242,6 +278,44 @@ void PageMainGame::ChangeAllLanguage() {
     engine::GameObject* guide = Modules::panelGameGuide.Get();
     if (engine::Text* text = guide ? ChildText(*guide, "TextGuide") : nullptr) {
         text->font = AllLanguages::FontA(Modules::indexLanguage);
+    }
+}
+
+void PageMainGame::SetHeroSkill() {
+    ++heroSkillCalls;
+    const int cloth = Modules::videoTryHero != 0 ? Modules::videoTryHero : Modules::currentUseCloth;
+    const GameDatabase* tables = GameDatabase::Instance();
+    const HeroData* row = tables ? tables->FindHeroCloth(cloth) : nullptr;
+    if (!row) {
+        engine::log::Warn("main page: cloth {} has no hero row; the run has no hero skill", cloth);
+        return;
+    }
+    for (const SkillValue& skill : row->skillValues) {
+        if (skill.code == kSkillFreeRevives) Modules::skillFreeSaveCount = skill.value;
+        if (skill.code == kHeroSkillScoreBoosters) RaiseMultiplier(skill.value - 1);
+    }
+}
+
+void PageMainGame::SetSkisSkill() {
+    ++skisSkillCalls;
+    const GameDatabase* tables = GameDatabase::Instance();
+    const SkisData* row = tables ? tables->FindSkis(Modules::codeSkisUse) : nullptr;
+    if (!row) {
+        engine::log::Warn("main page: board {} has no board row; the run has no board skill", Modules::codeSkisUse);
+        return;
+    }
+    for (const SkillValue& skill : row->skillValues) {
+        if (skill.code == kBoardSkillScoreBoosters) RaiseMultiplier(skill.value - 1);
+        if (skill.code == kBoardSkillHeadStart) Modules::skisSkillHeadStart = true;
+    }
+}
+
+void PageMainGame::RaiseMultiplier(const int times) {
+    engine::GameObject* heroObject = Modules::mainCharacter.Get();
+    auto* hero = heroObject ? heroObject->GetComponent<HeroController>() : nullptr;
+    if (!hero) return;
+    for (int i = 0; i < times; ++i) {
+        hero->RunFunctionItem(TypeItems::scoreBooster, hero->transform().position().x, true);
     }
 }
 

@@ -33,7 +33,8 @@ void PageMainGame::Awake() {
 void PageMainGame::Start() {
     if (MissionManager* missions = MissionManager::Instance()) missions->InitMission();
     if (SoundManager* music = SoundManager::Instance()) music->PlayBgm(true);
-    ResetRunSteps(Modules::videoTryHero != 0 ? Modules::videoTryHero : Modules::currentUseCloth);
+    hasShowActive = false;
+    ResetGame(true, 0);
 }
 
 void PageMainGame::ResetRunSteps(const int useHero) {

@@ -43,6 +43,11 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, const float ma
 }  // namespace
 
 void PageMainGame::ClickPlayGame(const bool playAudio) {
+    if (!Modules::mainCharacter) {
+        // A catalogue without a usable cloth leaves the menu empty; a run would have no runner.
+        engine::log::Warn("main page: no hero in the menu; the run does not start");
+        return;
+    }
     if (FirebaseManager* analytics = FirebaseManager::Instance()) analytics->SendRunGameEvent();
     Modules::gameType = GameType::Normal;
     Modules::beFreeReBorn = true;
@@ -126,7 +131,7 @@ void PageMainGame::BeginPlay() {
     if (hero) hero->PlaceHero(pointHeroTarget);
     Modules::statusGame = StatusGame::play;
     SetActive(containUIPlay, true);
-    // The ad banner and the room the HUD's top block makes for it come with the ad service.
+    PlaceTopForBanner();
     if (Modules::totalSkis > 0) ShowSkis();
     CreateButtonItemBuys();
     SetupCharacterPlay();

@@ -6,7 +6,8 @@ namespace qv {
 
 void SoundManager::PlayBgm(const bool fromStart) {
     engine::AudioSource* music = bgm.Get();
-    if (!music || music->isPlaying()) return;
+    // Music switched off in the settings: the menu stays silent.
+    if (!music || music->isPlaying() || Modules::volumeBackground <= 0) return;
     music->SetVolume(static_cast<float>(Modules::BGMVolume) / 100.0f);
     music->SetLoop(true);
     if (fromStart) {

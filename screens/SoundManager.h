@@ -11,7 +11,8 @@ namespace qv {
 
 class SoundManager final : public SingletonBehaviour<SoundManager> {
 public:
-    // Nothing while the music plays; else at the saved music volume, looping, from its start
+    // Nothing while the music plays or while music is switched off (Modules::volumeBackground 0);
+    // else at the saved music volume, looping, from its start
     // (`fromStart`) or on from where it was paused (nothing when it is not paused).
     void PlayBgm(bool fromStart);
     void PauseBgm();

@@ -7,7 +7,10 @@ namespace qv {
 
 void LoadingPanel::CallStart(const std::string& notice) {
     if (!contentNotice) return;
-    contentNotice->originText = notice.empty() ? AllLanguages::Text("menuWaitMoment", Modules::indexLanguage) : notice;
+    std::string base = notice.empty() ? AllLanguages::Text("menuWaitMoment", Modules::indexLanguage) : notice;
+    // The dots follow the notice, so its own closing full stops would double them.
+    while (!base.empty() && base.back() == '.') base.pop_back();
+    contentNotice->originText = base;
     // Shown at once, not only at the next step of the dots.
     if (contentNotice->textLoading) {
         contentNotice->textLoading->text =

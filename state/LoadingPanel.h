@@ -18,7 +18,7 @@ public:
     float closeTime = 15.0f;   // seconds shown before it closes itself
     float currentTime = 0.0f;  // seconds shown so far (scaled time)
 
-    void DeclareRefs(engine::RefVisitor& v) override { v(contentNotice); }
+    void DeclareRefs(engine::RefVisitor& v) override { ENGINE_FIELDS(v, contentNotice, closeTime); }
 
     // The base text of the dots becomes `notice`; an empty notice shows the "Please wait a
     // moment" text of the player's language.

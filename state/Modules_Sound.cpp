@@ -10,6 +10,10 @@
 namespace qv {
 namespace {
 
+bool IsMusicLoop(const std::shared_ptr<const engine::AudioClip>& audio) {
+    return audio && (audio == Modules::audioBackgrond || audio == Modules::audioRoadBonus);
+}
+
 float GameTime() {
     const engine::World* world = GameHost::World();
     return world ? world->time().time : 0.0f;
@@ -56,6 +60,12 @@ void Modules::PlayAudioClipFree(const std::shared_ptr<const engine::AudioClip>& 
 void Modules::PlayAudioClipLoop(const std::shared_ptr<const engine::AudioClip>& audio, engine::Transform& tran) {
     engine::GameObject& object = tran.gameObject();
     engine::AudioSource* source = object.GetComponent<engine::AudioSource>();
+    // The run's music obeys the music switch and every other loop the effects switch. Switched
+    // off, the loop starts nothing, and a music loop that played stops (the settings restart it).
+    if (IsMusicLoop(audio) ? volumeBackground <= 0 : volumeAction <= 0) {
+        if (source && IsMusicLoop(audio)) source->Stop();
+        return;
+    }
     if (!source) source = &object.AddComponent<engine::AudioSource>();
     source->SetClip(audio);
     source->SetVolume(static_cast<float>(BGMVolume) / 100.0f);

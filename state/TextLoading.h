@@ -25,7 +25,7 @@ public:
     // a caller starts the cycle. False: the base text stays as set, and showing starts it.
     bool needLocal = true;
 
-    void DeclareRefs(engine::RefVisitor& v) override { v(textLoading); }
+    void DeclareRefs(engine::RefVisitor& v) override { ENGINE_FIELDS(v, textLoading, originText, needLocal); }
     const engine::MessageTable* Messages() const override;
 
     void CallStart();

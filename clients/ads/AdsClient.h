@@ -18,6 +18,12 @@ public:
     virtual bool IsInterstitialReady() const = 0;
     virtual void ShowInterstitial(const std::string& placement, std::function<void()> closed) = 0;
 
+    // The banner at the screen's top: shown once loaded, hidden again by the menu. A service
+    // without banners never has one loaded, and showing or hiding then does nothing.
+    virtual bool IsBannerLoaded() const { return false; }
+    virtual void ShowBanner() {}
+    virtual void HideBanner() {}
+
 protected:
     AdsClient() = default;
 };

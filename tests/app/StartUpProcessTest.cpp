@@ -129,3 +129,17 @@ TEST_F(StartUpProcessTest, AStoreOfAnOlderVersionLosesOnlyItsResumePoint) {
 }
 
 }  // namespace
+
+TEST_F(StartUpProcessTest, AFreshFolderReachesTheMenuWithNothingWrongLogged) {
+    sandbox.CloseStore();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(DataDir() / (std::string(engine::Platform::kPreferencesFile) + suffix));
+    ASSERT_TRUE(RunGame(400));
+    std::ifstream in(DataDir() / "run-output.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    EXPECT_NE(log.find("game state over -> menu"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[critical]"), std::string::npos) << log;
+}

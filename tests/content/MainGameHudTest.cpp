@@ -55,7 +55,10 @@ TEST(MainGameHud, TheLayoutBuildsWithoutAWarningAndWiresEveryPageFieldItOwns) {
                                              // dialogs that hold the back key, laid out with their own pages
                                              "getSkisBox", "getKeysBox", "missionsBox", "challengeBox",
                                              "rateBox", "shareFBBox",
-                                             "inviteFBBox", "networkBox", "roomBox", "findOpponentsBox"};
+                                             "inviteFBBox", "networkBox", "roomBox", "findOpponentsBox",
+                                             // the menu links' buttons and red dots, laid out with the links
+                                             "tryHeroBtn", "tryHeroImage", "buttonAwardAD", "heroRed", "missionRed",
+                                             "turntableRed", "boxRed", "forestRed"};
     for (const std::string& name : empty.names) EXPECT_TRUE(elsewhere.count(name)) << name << " is not wired";
     EXPECT_EQ(page.textCoinPlay->text, "0");
     EXPECT_EQ(page.containGameOver->transform().parent(), nullptr);  // the page roots are scene roots

@@ -38,6 +38,7 @@ protected:
         Modules::containTournament = &world.CreateObject("Tournament");
         view = &Modules::containTournament->AddComponent<TournamentView>();
         sandbox.Driver().StepFrame();  // the main page's Start: its first menu state
+        page->resetGameCalls = 0;  // that first reset is the page's own, not the tournament's
         Modules::containMainGame->SetActive(false);
         Modules::beFreeReBorn = false;
     }

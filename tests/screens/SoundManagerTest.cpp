@@ -6,9 +6,14 @@
 #include "tests/support/game/GameSandbox.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingMixer.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -54,6 +59,53 @@ TEST_F(SoundManagerTest, APausedMusicResumesWhereItWasAndOnlyAFreshStartRewinds)
     music->PauseBgm();
     music->PlayBgm(true);
     EXPECT_NEAR(source->time(), 0.0f, 0.05f);
+}
+
+TEST_F(SoundManagerTest, MusicSwitchedOffPlaysNoMenuMusic) {
+    Modules::volumeBackground = 0;
+    music->PlayBgm(true);
+    music->PlayBgm(false);
+    EXPECT_FALSE(source->isPlaying());
+    Modules::volumeBackground = 1;
+    music->PlayBgm(true);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+// The loops of the run: its two music loops follow the music switch, every other loop the effects
+// switch; the mixer hears only what is switched on.
+TEST_F(SoundManagerTest, TheRunsLoopsStartOnlyWhileTheirSwitchIsOn) {
+    engine::RecordingMixer* mixer = engine::AudioService::Of(sandbox.World()).recording();
+    ASSERT_NE(mixer, nullptr);
+    Modules::audioBackgrond = engine::AudioClip::Silent("audioBackgrond", 8.0f);
+    Modules::audioRoadBonus = engine::AudioClip::Silent("audioRoadBonus", 8.0f);
+    Modules::woodMove = engine::AudioClip::Silent("woodMove", 2.0f);
+    engine::GameObject& camera = sandbox.World().CreateObject("MainCamera");
+    engine::GameObject& log = sandbox.World().CreateObject("Wood");
+    const auto heard = [&] {
+        std::vector<std::string> clips;
+        for (const auto& play : mixer->plays()) clips.push_back(play.clip);
+        mixer->ClearRecords();
+        return clips;
+    };
+    heard();
+
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, camera.transform());
+    EXPECT_EQ(heard(), std::vector<std::string>{"audioBackgrond"});
+    // Music switched off while it plays: the settings restart the loop, which now stops it.
+    Modules::volumeBackground = 0;
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, camera.transform());
+    EXPECT_FALSE(camera.GetComponent<engine::AudioSource>()->isPlaying());
+    Modules::PlayAudioClipLoop(Modules::audioRoadBonus, camera.transform());
+    Modules::PlayAudioClipLoop(Modules::woodMove, log.transform());  // an effect: still on
+    EXPECT_EQ(heard(), std::vector<std::string>{"woodMove"});
+
+    Modules::volumeBackground = 1;
+    Modules::volumeAction = 0;
+    log.GetComponent<engine::AudioSource>()->Stop();
+    Modules::PlayAudioClipLoop(Modules::woodMove, log.transform());
+    Modules::PlayAudioClipLoop(Modules::audioRoadBonus, camera.transform());
+    EXPECT_EQ(heard(), std::vector<std::string>{"audioRoadBonus"});
+    EXPECT_FALSE(log.GetComponent<engine::AudioSource>()->isPlaying());
 }
 
 TEST_F(SoundManagerTest, WithoutItsSourceThePlayerDoesNothing) {

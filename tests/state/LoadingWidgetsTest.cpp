@@ -93,7 +93,8 @@ TEST_F(LoadingWidgetsTest, TheOverlayClosesItselfFifteenSecondsAfterEachShowing)
     EXPECT_EQ(dots.originText, "Change name");
     EXPECT_EQ(label.text, "Change name");
     panel.CallStart("");
-    EXPECT_EQ(dots.originText, AllLanguages::Text("menuWaitMoment", Modules::indexLanguage));
+    // "Wait a moment...": the dots that follow take the place of its own.
+    EXPECT_EQ(dots.originText, "Wait a moment");
 
     // 14 s in, closed and reopened: the 15 s start again, so at 14 + 14 s it is still shown.
     sandbox.Driver().StepFor(14.0);

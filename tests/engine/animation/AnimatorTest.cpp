@@ -221,3 +221,14 @@ TEST(Animator, TheDialogControllerOpensThenItsClosingClipHidesTheDialog) {
     s.object.SetActive(true);
     EXPECT_EQ(s.animator.currentStateName(), "DialogIdle");
 }
+
+TEST(Animator, AnEventAtTheEndOfAClipFiresAtSixtyFramesASecondBeforeTheExitTimeLeavesIt) {
+    const auto controller = AnimationLoader::ControllerFromFile(std::string(QV_SOURCE_DIR) + "/assets/animation/dialog.json");
+    ASSERT_NE(controller, nullptr);
+    Scene s(controller);
+    s.driver.SetFrameSeconds(1.0 / 60.0);  // 15 frames are the 0.25 s opening, up to rounding
+    s.animator.SetTrigger("TriOpen");
+    s.driver.StepFrames(20);
+    EXPECT_EQ(s.animator.currentStateName(), "DialogShown");
+    EXPECT_EQ(s.listener.calls, (std::vector<std::string>{"Opened"}));
+}

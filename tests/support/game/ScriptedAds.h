@@ -43,6 +43,12 @@ public:
         pendingInterstitial = std::move(closed);
     }
 
+    bool bannerLoaded = false;
+    bool bannerShown = false;
+    bool IsBannerLoaded() const override { return bannerLoaded; }
+    void ShowBanner() override { bannerShown = true; }
+    void HideBanner() override { bannerShown = false; }
+
     bool RewardedPending() const { return static_cast<bool>(pendingRewarded); }
     void AnswerRewarded(bool rewarded) { std::exchange(pendingRewarded, nullptr)(rewarded); }
     bool InterstitialPending() const { return static_cast<bool>(pendingInterstitial); }
