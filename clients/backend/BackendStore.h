@@ -55,7 +55,10 @@ public:
     BackendStore& operator=(const BackendStore&) = delete;
 
     LoginResult Login(std::string_view customId, bool createAccount);
-    // The player a ticket proves (its last use refreshed); none when unknown or expired.
+    // The player a ticket proves (its last use refreshed); 1074 when the ticket is unknown or
+    // expired, 1002 when its account is banned.
+    Outcome<std::string> Authenticate(std::string_view ticket);
+    // The same, none on either failure.
     std::optional<std::string> PlayerOfTicket(std::string_view ticket);
 
     Outcome<PlayerProfile> GetProfile(const std::string& playerId);

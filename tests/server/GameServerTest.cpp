@@ -188,9 +188,9 @@ TEST_F(GameServerTest, AScorePostKeepsTheBestScoreAndAddsTheTallies) {
               "Bob;Null;400\n");
     EXPECT_EQ(Script("GetScoreCountryQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}, {"country", "FR"}}).second,
               "null");
-    // Bob has 9 wins, Ann 2 + 3.
+    // Ranked and shown by race wins: Bob has 9, Ann 2 + 3.
     EXPECT_EQ(Script("GetDataMultiplayerQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}}).second,
-              "Bob;Null;400\nAnn;Null;500\n");
+              "Bob;Null;9\nAnn;Null;5\n");
     const std::string file = ReadFile(folder / "server.sqlite") +
                              (std::filesystem::exists(folder / "server.sqlite-wal") ? ReadFile(folder / "server.sqlite-wal") : "");
     EXPECT_EQ(file.find("dev-a"), std::string::npos);  // ids are kept hashed
