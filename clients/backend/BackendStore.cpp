@@ -21,6 +21,8 @@ namespace {
 namespace limits = backend_limits;
 using backend_errors::kInvalidParams;
 
+constexpr std::int64_t kTicketRefreshMs = 60'000;
+
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts(
   player_id TEXT PRIMARY KEY, custom_id_hash TEXT NOT NULL UNIQUE, display_name TEXT NOT NULL DEFAULT '',
@@ -377,8 +379,11 @@ BackendStore::Outcome<std::string> BackendStore::Authenticate(std::string_view t
         // A ban answers as such, so that the client drops its login instead of trying the ticket again.
         if (row.Int(2)) return {backend_errors::Make(backend_errors::kAccountBanned, "this account is banned")};
         std::string player = row.Text(0);
-        SqlStatement(db.get(), "UPDATE tickets SET last_used_ms=max(last_used_ms, ?) WHERE ticket_hash=?")
-            .Bind(1, now).Bind(2, hash).Run();
+        // Refreshed at most once a minute: a read then writes nothing, and its commit waits for no disk flush.
+        if (now - row.Int(1) >= kTicketRefreshMs) {
+            SqlStatement(db.get(), "UPDATE tickets SET last_used_ms=max(last_used_ms, ?) WHERE ticket_hash=?")
+                .Bind(1, now).Bind(2, hash).Run();
+        }
         return {Ok(), std::move(player)};
     });
 }

@@ -4,7 +4,7 @@
 // server work through it, so they agree on every rule:
 //
 //  - accounts get random player ids; custom ids and tickets are stored only as SHA-256 hashes;
-//  - a ticket stays valid until 30 days after its last use;
+//  - a ticket stays valid until 30 days after its last use (noted at most once a minute);
 //  - every operation runs in one transaction: a refused request stores nothing;
 //  - a statistic keeps each player's maximum (a tie stays with whoever reached it first); a
 //    monthly statistic starts a new version per month boundary passed on the store's clock, and
