@@ -43,12 +43,12 @@ void CommitQueue::RunBatch(const std::vector<Job*>& batch) {
                 clients::SqlStatement(db, "SAVEPOINT request").Run();
                 try {
                     (*job->work)();
-                    clients::SqlStatement(db, "RELEASE request").Run();
                 } catch (...) {
                     job->failure = std::current_exception();
                     clients::SqlStatement(db, "ROLLBACK TO request").Run();
-                    clients::SqlStatement(db, "RELEASE request").Run();
                 }
+                // A savepoint that cannot be ended fails the whole batch.
+                clients::SqlStatement(db, "RELEASE request").Run();
             }
         });
         committed = true;

@@ -266,3 +266,28 @@ TEST_F(GameServerTest, OffersAnswerTheDaysEntryOrTheDefault) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// The game posts scores under the same device id it logs in with, so a ban reaches the score
+// boards too; the backend answers the banned ticket 403 with 1002.
+TEST_F(GameServerTest, ABannedDeviceStandsOnNoScoreBoardAndItsTicketIsRefused) {
+    const auto [cheat, ticket] = Login("dev-b");
+    EXPECT_EQ(Script("PostScoreQV.php", ScoreForm("dev-a", "Ann", "500", "1")).second, "Done");
+    EXPECT_EQ(Script("PostScoreQV.php", ScoreForm("dev-b", "Bob", "900", "7")).second, "Done");
+    server->Store().SetBanned(cheat, true);
+    EXPECT_EQ(World(), "Ann;Null;500\n");
+    EXPECT_EQ(Script("GetScoreCountryQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}, {"country", "US"}}).second,
+              "Ann;Null;500\n");
+    EXPECT_EQ(Script("GetDataMultiplayerQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}}).second, "Ann;Null;1\n");
+    const auto [status, answer] = Call("GetUserData", json::object(), ticket);
+    EXPECT_EQ(status, 403);
+    EXPECT_EQ(answer["errorCode"], 1002);
+    EXPECT_EQ(answer["error"], "AccountBanned");
+    server->Store().SetBanned(cheat, false);
+    EXPECT_EQ(World(), "Bob;Null;900\nAnn;Null;500\n");
+}
+
+}  // namespace
+}  // namespace qv::test
