@@ -2,10 +2,10 @@
 
 namespace qv::test {
 
-ServerStand::ServerStand() {
+ServerStand::ServerStand(const std::filesystem::path& databaseFolder) {
     WriteFile(folder / "statistics.json", R"({"statistics": [{"name": "QuilRunner", "reset": "month"},
                                              {"name": "QuilRunnerGlobal", "reset": "never"}]})");
-    server = server::GameServer::Create({.host = "127.0.0.1", .port = 0, .database = folder / "server.sqlite",
+    server = server::GameServer::Create({.host = "127.0.0.1", .port = 0, .database = (databaseFolder.empty() ? folder.Path() : databaseFolder) / "server.sqlite",
                                          .offers = std::nullopt, .statistics = folder / "statistics.json"},
                                         why);
     if (server) thread = std::thread([this] { server->Run(); });

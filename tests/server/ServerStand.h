@@ -6,6 +6,7 @@
 
 #include "tests/support/TempFolder.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,7 +15,8 @@ namespace qv::test {
 
 class ServerStand final {
 public:
-    ServerStand();
+    // The database goes in `databaseFolder`, or in a temporary folder of its own when empty.
+    explicit ServerStand(const std::filesystem::path& databaseFolder = {});
     ~ServerStand();
     ServerStand(const ServerStand&) = delete;
     ServerStand& operator=(const ServerStand&) = delete;
