@@ -88,6 +88,10 @@ RunningServer* ManyPlayers() {
                         .Bind(1, hash).Bind(2, name).Bind(3, std::int64_t{kManyPlayers - i})
                         .Bind(4, std::int64_t{i % 97}).Bind(5, std::int64_t{i + 1}).Run();
                 }
+                // The head count the store keeps beside the values it writes itself.
+                SqlStatement(db, "INSERT INTO statistic_counts(name, version, players) VALUES(?, 0, ?) "
+                                 "ON CONFLICT(name, version) DO UPDATE SET players=excluded.players")
+                    .Bind(1, kAllTime).Bind(2, std::int64_t{kManyPlayers}).Run();
             });
             return true;
         } catch (const std::exception& error) {

@@ -44,6 +44,8 @@ CREATE TABLE IF NOT EXISTS statistic_values(
   reached_seq INTEGER NOT NULL, PRIMARY KEY(name, version, player_id));
 CREATE INDEX IF NOT EXISTS statistic_board ON statistic_values(name, version, value DESC, reached_seq);
 CREATE INDEX IF NOT EXISTS statistic_reached ON statistic_values(reached_seq);
+CREATE TABLE IF NOT EXISTS statistic_counts(
+  name TEXT NOT NULL, version INTEGER NOT NULL, players INTEGER NOT NULL, PRIMARY KEY(name, version));
 CREATE INDEX IF NOT EXISTS accounts_banned ON accounts(player_id, custom_id_hash) WHERE banned<>0;
 )";
 
@@ -225,6 +227,9 @@ void BackendStore::CreateSchema() {
     Exec(db.get(), "BEGIN IMMEDIATE");
     try {
         Exec(db.get(), kSchema);
+        // Counted afresh at every opening, so the head counts always match the values stored.
+        Exec(db.get(), "DELETE FROM statistic_counts; INSERT INTO statistic_counts(name, version, players) "
+                       "SELECT name, version, count(*) FROM statistic_values GROUP BY name, version");
         Exec(db.get(), ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
         Exec(db.get(), "COMMIT");
     } catch (...) {
@@ -519,14 +524,22 @@ BackendStatus BackendStore::UpdateStatistics(const std::string& playerId, const 
         for (const auto& update : updates) {
             const auto version = CurrentVersion(update.name);
             if (!version) return Invalid("the statistic is not defined");
-            // Kept only when it beats the stored value, so a tie stays with whoever reached it first.
-            SqlStatement(db.get(),
-                         "INSERT INTO statistic_values(name, version, player_id, value, reached_seq) "
-                         "VALUES(?1, ?2, ?3, ?4, (SELECT coalesce(max(reached_seq), 0) + 1 FROM statistic_values)) "
-                         "ON CONFLICT(name, version, player_id) DO UPDATE SET value=excluded.value, "
-                         "reached_seq=excluded.reached_seq WHERE excluded.value > statistic_values.value")
-                .Bind(1, update.name).Bind(2, static_cast<std::int64_t>(*version)).Bind(3, playerId)
-                .Bind(4, std::int64_t{update.value}).Run();
+            const auto v = static_cast<std::int64_t>(*version);
+            SqlStatement stored(db.get(), "SELECT value FROM statistic_values WHERE name=? AND version=? AND player_id=?");
+            if (!stored.Bind(1, update.name).Bind(2, v).Bind(3, playerId).Step()) {
+                SqlStatement(db.get(), "INSERT INTO statistic_values(name, version, player_id, value, reached_seq) "
+                                       "VALUES(?, ?, ?, ?, (SELECT coalesce(max(reached_seq), 0) + 1 FROM statistic_values))")
+                    .Bind(1, update.name).Bind(2, v).Bind(3, playerId).Bind(4, std::int64_t{update.value}).Run();
+                SqlStatement(db.get(), "INSERT INTO statistic_counts(name, version, players) VALUES(?, ?, 1) "
+                                       "ON CONFLICT(name, version) DO UPDATE SET players=players+1")
+                    .Bind(1, update.name).Bind(2, v).Run();
+            } else if (update.value > stored.Int(0)) {
+                // Kept only when it beats the stored value, so a tie stays with whoever reached it first.
+                SqlStatement(db.get(), "UPDATE statistic_values SET value=?, "
+                                       "reached_seq=(SELECT coalesce(max(reached_seq), 0) + 1 FROM statistic_values) "
+                                       "WHERE name=? AND version=? AND player_id=?")
+                    .Bind(1, std::int64_t{update.value}).Bind(2, update.name).Bind(3, v).Bind(4, playerId).Run();
+            }
         }
         return Ok();
     });
@@ -574,16 +587,32 @@ std::vector<LeaderboardEntry> Neighbours(sqlite3* db, const std::string& name, s
     return entries;
 }
 
-// How many shown players stand above `anchor`: all rows above, less the banned ones (few, found
-// through their own index).
-int ShownAbove(sqlite3* db, const std::string& name, std::int64_t version, const Anchor& anchor) {
-    SqlStatement all(db, "SELECT (SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value>?3) + "
-                         "(SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value=?3 AND reached_seq<?4)");
-    all.Bind(1, name).Bind(2, version).Bind(3, anchor.value).Bind(4, anchor.reachedSeq).Step();
+// How many shown players stand above `anchor` (none: below everyone). All rows above, less the
+// banned ones (few, found through their own index). The rows above a player are counted on the
+// shorter-looking side: above it when its value lies in the upper half between the lowest and the
+// highest value, else below it, taken from the version's head count.
+int ShownAbove(sqlite3* db, const std::string& name, std::int64_t version, const std::optional<Anchor>& anchor) {
+    const Anchor place = anchor.value_or(Anchor{});
     SqlStatement banned(db, "SELECT count(*) FROM accounts a CROSS JOIN statistic_values v ON v.name=?1 AND v.version=?2 "
                             "AND v.player_id=a.player_id WHERE a.banned<>0 AND (v.value>?3 OR (v.value=?3 AND v.reached_seq<?4))");
-    banned.Bind(1, name).Bind(2, version).Bind(3, anchor.value).Bind(4, anchor.reachedSeq).Step();
-    return static_cast<int>(all.Int(0) - banned.Int(0));
+    banned.Bind(1, name).Bind(2, version).Bind(3, place.value).Bind(4, place.reachedSeq).Step();
+    SqlStatement count(db, "SELECT players FROM statistic_counts WHERE name=? AND version=?");
+    const std::int64_t players = count.Bind(1, name).Bind(2, version).Step() ? count.Int(0) : 0;
+    if (!anchor) return static_cast<int>(players - banned.Int(0));
+    const auto extreme = [&](const char* which) {
+        SqlStatement row(db, std::string("SELECT ") + which + "(value) FROM statistic_values WHERE name=? AND version=?");
+        return row.Bind(1, name).Bind(2, version).Step() ? row.Int(0) : place.value;
+    };
+    const bool upperHalf = extreme("max") - place.value <= place.value - extreme("min");
+    const char* const side = upperHalf
+        ? "SELECT (SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value>?3) + "
+          "(SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value=?3 AND reached_seq<?4)"
+        : "SELECT (SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value<?3) + "
+          "(SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value=?3 AND reached_seq>?4)";
+    SqlStatement rows(db, side);
+    rows.Bind(1, name).Bind(2, version).Bind(3, place.value).Bind(4, place.reachedSeq).Step();
+    const std::int64_t above = upperHalf ? rows.Int(0) : players - 1 - rows.Int(0);
+    return static_cast<int>(above - banned.Int(0));
 }
 
 }  // namespace
@@ -630,7 +659,7 @@ BackendStore::Outcome<Leaderboard> BackendStore::GetLeaderboardAround(const std:
         const bool hasValue = own.Bind(1, name).Bind(2, v).Bind(3, playerId).Step();
         // One without a value stands last, with 0.
         const Anchor anchor = hasValue ? Anchor{own.Int(0), own.Int(1)} : Anchor{};
-        const int rank = ShownAbove(db.get(), name, v, anchor);
+        const int rank = ShownAbove(db.get(), name, v, hasValue ? std::optional<Anchor>(anchor) : std::nullopt);
         const auto above = Neighbours(db.get(), name, v, anchor, true, maxCount - 1);
         const auto below = hasValue ? Neighbours(db.get(), name, v, anchor, false, maxCount - 1) : std::vector<LeaderboardEntry>{};
         // Half the others above when there are enough on both sides; otherwise whichever side has more fills in.
