@@ -92,8 +92,8 @@ std::pair<BackendStatus, json> Reply(const clients::BackendStore::Outcome<T>& ou
 
 }  // namespace
 
-BackendRoutes::BackendRoutes(clients::BackendStore& backendStore, std::mutex& storeLock)
-    : store(backendStore), lock(storeLock) {}
+BackendRoutes::BackendRoutes(clients::BackendStore& backendStore, CommitQueue& commitQueue)
+    : store(backendStore), commits(commitQueue) {}
 
 void BackendRoutes::Serve(const httplib::Request& request, httplib::Response& response, bool needsTicket,
                           const Handler& handler) {
@@ -107,23 +107,28 @@ void BackendRoutes::Serve(const httplib::Request& request, httplib::Response& re
     if (!body.is_object()) {
         return Answer(response, errors::Make(errors::kInvalidParams, "the body is not a JSON object of UTF-8 text"), {});
     }
-    const std::lock_guard guard(lock);
-    std::string player;
-    if (needsTicket) {
-        const auto owner = store.PlayerOfTicket(request.get_header_value(wire::kTicketHeader));
-        if (!owner) {
-            return Answer(response, errors::Make(errors::kNotAuthenticated, "the session ticket is missing, unknown or expired"), {});
-        }
-        player = *owner;
-    }
+    const std::string ticket = request.get_header_value(wire::kTicketHeader);
+    std::pair<BackendStatus, json> outcome;
     try {
-        const auto [status, data] = handler(Call{body, player});
-        Answer(response, status, data);
+        const bool stored = commits.Run([&] {
+            std::string player;
+            if (needsTicket) {
+                auto owner = store.Authenticate(ticket);
+                if (!owner.status.Ok()) {
+                    outcome = {owner.status, json()};
+                    return;
+                }
+                player = std::move(owner.value);
+            }
+            outcome = handler(Call{body, player});
+        });
+        if (!stored) outcome = {errors::Make(errors::kInternalError, "the store failed"), json()};
     } catch (const BadRequest& bad) {
-        Answer(response, errors::Make(errors::kInvalidParams, bad.what()), {});
+        outcome = {errors::Make(errors::kInvalidParams, bad.what()), json()};
     } catch (const json::exception& bad) {
-        Answer(response, errors::Make(errors::kInvalidParams, bad.what()), {});
+        outcome = {errors::Make(errors::kInvalidParams, bad.what()), json()};
     }
+    Answer(response, outcome.first, outcome.second);
 }
 
 void BackendRoutes::Route(httplib::Server& server, const std::string& operation, bool needsTicket, Handler handler) {

@@ -6,6 +6,8 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
 namespace qv::server {
 namespace {
 
@@ -46,7 +48,8 @@ std::unique_ptr<GameServer> GameServer::Create(const Options& options, std::stri
         why = std::string("the database's score table cannot be made: ") + error.what();
         return nullptr;
     }
-    server->routes = std::make_unique<BackendRoutes>(*server->store, server->storeLock);
+    server->commits = std::make_unique<CommitQueue>(*server->store);
+    server->routes = std::make_unique<BackendRoutes>(*server->store, *server->commits);
     server->routes->Register(server->http);
     server->RegisterScripts();
     if (!server->Bind(options.host, options.port, why)) return nullptr;
@@ -58,6 +61,10 @@ std::unique_ptr<GameServer> GameServer::Create(const Options& options, std::stri
 
 GameServer::GameServer(const Options& options)
     : clock(options.clock ? *options.clock : ownClock), offers(options.offers, clock) {
+    // The library takes ownership of the queue it is handed.
+    http.new_task_queue = [workers = static_cast<std::size_t>(std::max(1, options.workers))] {
+        return std::make_unique<httplib::ThreadPool>(workers).release();
+    };
     http.set_keep_alive_max_count(1);
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
@@ -85,8 +92,10 @@ bool GameServer::Bind(const std::string& host, int wanted, std::string& why) {
 void GameServer::RegisterScripts() {
     const auto score = [this](const char* path, auto serve) {
         http.Post(path, [this, serve](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard guard(storeLock);
-            Reply(response, serve(FormOf(request)));
+            const ScoreBoard::Form form = FormOf(request);
+            ScoreBoard::Answer answer;
+            const bool stored = commits->Run([&] { answer = serve(form); });
+            Reply(response, stored ? answer : ScoreBoard::Answer{500, "failed"});
         });
     };
     score("/PostScoreQV.php", [this](const ScoreBoard::Form& form) { return scores->Post(form); });

@@ -1,8 +1,9 @@
 #pragma once
 // quil-vantor-server as a library: the backend routes, the score-server scripts and the daily
 // offers on one BackendStore, served by cpp-httplib. One request per connection, 5 s read and
-// write time-outs, a full listen backlog, and one lock around the store so that each request is
-// one transaction of the one writer connection.
+// write time-outs, a full listen backlog, a pool of workers larger than the silent connections it
+// should outlast, and one writer connection behind a CommitQueue: each request is atomic on its
+// own and answered once it is on disk.
 //
 //     auto server = GameServer::Create(options, why);   // null: `why` tells, the caller exits 1
 //     int port = server->Port();                         // bound already (port 0 takes a free one)
@@ -10,6 +11,7 @@
 
 #include "clients/backend/BackendStore.h"
 #include "server/BackendRoutes.h"
+#include "server/CommitQueue.h"
 #include "server/OfferBook.h"
 #include "server/ScoreBoard.h"
 #include "server/ServerClock.h"
@@ -19,7 +21,6 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ namespace qv::server {
 
 class GameServer final {
 public:
+    static constexpr int kDefaultWorkers = 128;
+
     struct Options {
         std::string host = "127.0.0.1";
         int port = 0;
@@ -35,6 +38,9 @@ public:
         std::filesystem::path statistics;
         // The clock the statistics and offers follow; null: a clock of the server's own.
         ServerClock* clock = nullptr;
+        // Threads serving connections. A connection holds its thread until its request is read or
+        // its read time-out passes, so silent ones must not use them all up.
+        int workers = kDefaultWorkers;
     };
 
     // Opens the database (a damaged one or one of a newer schema is refused, never moved) and
@@ -58,7 +64,7 @@ private:
     ServerClock ownClock;
     ServerClock& clock;
     std::unique_ptr<clients::BackendStore> store;
-    std::mutex storeLock;
+    std::unique_ptr<CommitQueue> commits;
     std::unique_ptr<BackendRoutes> routes;
     std::unique_ptr<ScoreBoard> scores;
     OfferBook offers;

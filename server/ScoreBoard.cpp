@@ -65,11 +65,31 @@ std::string CutName(const std::string& name) {
     return bytes == std::string::npos ? name : name.substr(0, bytes);
 }
 
+// Each board walks its own index and stops at "limit"; the sequence index makes the next
+// sequence number a single look-up instead of a scan of every row.
 void CreateTable(sqlite3* db) {
-    SqlStatement(db, "CREATE TABLE IF NOT EXISTS score_rows(id_hash TEXT PRIMARY KEY, name TEXT NOT NULL, "
-                     "avatar TEXT NOT NULL, score INTEGER NOT NULL, country TEXT NOT NULL, win INTEGER NOT NULL, "
-                     "lose INTEGER NOT NULL, fail INTEGER NOT NULL, seq INTEGER NOT NULL)")
-        .Run();
+    for (const char* sql : {
+             "CREATE TABLE IF NOT EXISTS score_rows(id_hash TEXT PRIMARY KEY, name TEXT NOT NULL, "
+             "avatar TEXT NOT NULL, score INTEGER NOT NULL, country TEXT NOT NULL, win INTEGER NOT NULL, "
+             "lose INTEGER NOT NULL, fail INTEGER NOT NULL, seq INTEGER NOT NULL)",
+             "CREATE INDEX IF NOT EXISTS score_world ON score_rows(score DESC, seq)",
+             "CREATE INDEX IF NOT EXISTS score_country ON score_rows(country, score DESC, seq)",
+             "CREATE INDEX IF NOT EXISTS score_wins ON score_rows(win DESC, seq)",
+             "CREATE INDEX IF NOT EXISTS score_seq ON score_rows(seq)",
+         }) {
+        SqlStatement(db, sql).Run();
+    }
+}
+
+// The board's SELECT: the multiplayer board ranks and shows race wins, the others the best score.
+// A device whose backend account is banned (the game logs in with the same device id it posts
+// as "idUser") stands on no board.
+std::string BoardQuery(ScoreBoard::Board board) {
+    const bool wins = board == ScoreBoard::Board::Multiplayer;
+    return std::string("SELECT name, avatar, ") + (wins ? "win" : "score") + " FROM score_rows WHERE " +
+           (board == ScoreBoard::Board::Country ? "country=?1 AND " : "") +
+           "id_hash NOT IN (SELECT custom_id_hash FROM accounts WHERE banned<>0) ORDER BY " +
+           (wins ? "win DESC, seq ASC" : "score DESC, seq ASC") + " LIMIT ?2";
 }
 
 }  // namespace
@@ -129,10 +149,7 @@ ScoreBoard::Answer ScoreBoard::Read(Board board, const Form& form) {
         if (board == Board::Country) country = Text(form, "country", limits::kMaxKeyBytes);
         std::string body;
         store.InTransaction([&](sqlite3* db) {
-            const std::string order = board == Board::Multiplayer ? "win DESC, seq ASC" : "score DESC, seq ASC";
-            SqlStatement rows(db, "SELECT name, avatar, score FROM score_rows" +
-                                      std::string(country ? " WHERE country=?1" : "") + " ORDER BY " + order +
-                                      " LIMIT ?2");
+            SqlStatement rows(db, BoardQuery(board));
             if (country) rows.Bind(1, *country);
             rows.Bind(2, limit);
             while (rows.Step()) {

@@ -2,7 +2,8 @@
 // The score server's rows, one per player ("idUser", stored only as its SHA-256 hash), in the
 // backend's database file: the post keeps the best score and adds the race tallies; the boards
 // answer lines "name;avatar;score" with ";", "%", CR and LF percent-escaped, so that every line
-// has exactly three fields.
+// has exactly three fields. The multiplayer board is ranked by race wins and its third field is
+// the wins; a device whose backend account is banned stands on no board.
 
 #include "clients/backend/BackendStore.h"
 

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -19,6 +20,8 @@ namespace {
 
 namespace limits = backend_limits;
 using backend_errors::kInvalidParams;
+
+constexpr std::int64_t kTicketRefreshMs = 60'000;
 
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts(
@@ -40,6 +43,10 @@ CREATE TABLE IF NOT EXISTS statistic_values(
   name TEXT NOT NULL, version INTEGER NOT NULL, player_id TEXT NOT NULL, value INTEGER NOT NULL,
   reached_seq INTEGER NOT NULL, PRIMARY KEY(name, version, player_id));
 CREATE INDEX IF NOT EXISTS statistic_board ON statistic_values(name, version, value DESC, reached_seq);
+CREATE INDEX IF NOT EXISTS statistic_reached ON statistic_values(reached_seq);
+CREATE TABLE IF NOT EXISTS statistic_counts(
+  name TEXT NOT NULL, version INTEGER NOT NULL, players INTEGER NOT NULL, PRIMARY KEY(name, version));
+CREATE INDEX IF NOT EXISTS accounts_banned ON accounts(player_id, custom_id_hash) WHERE banned<>0;
 )";
 
 BackendStatus Ok() { return {}; }
@@ -66,6 +73,32 @@ void Exec(sqlite3* db, const char* sql) {
         std::string text = message ? message : "failed";
         sqlite3_free(message);
         throw SqlError(text);
+    }
+}
+
+// Every operation is one transaction of its own, or, when the caller already holds one open (the
+// server commits the requests that arrive together at once), a savepoint inside it that a
+// refused request rolls back alone. True when it is such a savepoint.
+bool BeginScope(sqlite3* db) {
+    const bool nested = sqlite3_get_autocommit(db) == 0;
+    Exec(db, nested ? "SAVEPOINT operation" : "BEGIN IMMEDIATE");
+    return nested;
+}
+
+void EndScope(sqlite3* db, bool nested, bool keep) {
+    if (nested) {
+        Exec(db, keep ? "RELEASE operation" : "ROLLBACK TO operation; RELEASE operation");
+    } else {
+        Exec(db, keep ? "COMMIT" : "ROLLBACK");
+    }
+}
+
+// After a failure: undoes whatever the scope did; a scope that the failure already ended is left be.
+void AbandonScope(sqlite3* db, bool nested) {
+    if (nested) {
+        sqlite3_exec(db, "ROLLBACK TO operation; RELEASE operation", nullptr, nullptr, nullptr);
+    } else if (sqlite3_get_autocommit(db) == 0) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 
@@ -194,6 +227,9 @@ void BackendStore::CreateSchema() {
     Exec(db.get(), "BEGIN IMMEDIATE");
     try {
         Exec(db.get(), kSchema);
+        // Counted afresh at every opening, so the head counts always match the values stored.
+        Exec(db.get(), "DELETE FROM statistic_counts; INSERT INTO statistic_counts(name, version, players) "
+                       "SELECT name, version, count(*) FROM statistic_values GROUP BY name, version");
         Exec(db.get(), ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
         Exec(db.get(), "COMMIT");
     } catch (...) {
@@ -225,12 +261,12 @@ std::int64_t BackendStore::NowMs() const {
 }
 
 void BackendStore::InTransaction(const std::function<void(sqlite3*)>& body) {
-    Exec(db.get(), "BEGIN IMMEDIATE");
+    const bool nested = BeginScope(db.get());
     try {
         body(db.get());
-        Exec(db.get(), "COMMIT");
+        EndScope(db.get(), nested, true);
     } catch (...) {
-        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        AbandonScope(db.get(), nested);
         throw;
     }
 }
@@ -255,12 +291,13 @@ void SetFailure(BackendStore::Outcome<T>& outcome, const BackendStatus& failure)
 template <class F>
 auto BackendStore::Transaction(F&& body) {
     decltype(body()) result{};
+    bool nested = false;
     try {
-        Exec(db.get(), "BEGIN IMMEDIATE");
+        nested = BeginScope(db.get());
         result = body();
-        Exec(db.get(), Succeeded(result) ? "COMMIT" : "ROLLBACK");
+        EndScope(db.get(), nested, Succeeded(result));
     } catch (const SqlError& error) {
-        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        AbandonScope(db.get(), nested);
         engine::log::Error("backend store: a request failed ({})", error.what());
         SetFailure(result, backend_errors::Make(backend_errors::kInternalError, "the store failed"));
     }
@@ -332,23 +369,34 @@ LoginResult BackendStore::Login(std::string_view customId, bool createAccount) {
     });
 }
 
-std::optional<std::string> BackendStore::PlayerOfTicket(std::string_view ticket) {
-    if (ticket.empty() || ticket.size() > 256) return std::nullopt;
-    std::optional<std::string> player;
-    Transaction([&]() -> BackendStatus {
+BackendStore::Outcome<std::string> BackendStore::Authenticate(std::string_view ticket) {
+    const BackendStatus unknown =
+        backend_errors::Make(backend_errors::kNotAuthenticated, "the session ticket is missing, unknown or expired");
+    if (ticket.empty() || ticket.size() > 256) return {unknown};
+    return Transaction([&]() -> Outcome<std::string> {
         const std::string hash = BackendSecrets::Sha256Hex(ticket);
         SqlStatement row(db.get(),
                          "SELECT t.player_id, t.last_used_ms, a.banned FROM tickets t JOIN accounts a USING(player_id) "
                          "WHERE t.ticket_hash=?");
-        if (!row.Bind(1, hash).Step()) return Ok();
+        if (!row.Bind(1, hash).Step()) return {unknown};
         const std::int64_t now = NowMs();
-        if (row.Int(2) || now - row.Int(1) > limits::kTicketLifetimeMs) return Ok();
-        player = row.Text(0);
-        SqlStatement(db.get(), "UPDATE tickets SET last_used_ms=max(last_used_ms, ?) WHERE ticket_hash=?")
-            .Bind(1, now).Bind(2, hash).Run();
-        return Ok();
+        if (now - row.Int(1) > limits::kTicketLifetimeMs) return {unknown};
+        // A ban answers as such, so that the client drops its login instead of trying the ticket again.
+        if (row.Int(2)) return {backend_errors::Make(backend_errors::kAccountBanned, "this account is banned")};
+        std::string player = row.Text(0);
+        // Refreshed at most once a minute: a read then writes nothing, and its commit waits for no disk flush.
+        if (now - row.Int(1) >= kTicketRefreshMs) {
+            SqlStatement(db.get(), "UPDATE tickets SET last_used_ms=max(last_used_ms, ?) WHERE ticket_hash=?")
+                .Bind(1, now).Bind(2, hash).Run();
+        }
+        return {Ok(), std::move(player)};
     });
-    return player;
+}
+
+std::optional<std::string> BackendStore::PlayerOfTicket(std::string_view ticket) {
+    auto outcome = Authenticate(ticket);
+    if (!outcome.status.Ok()) return std::nullopt;
+    return std::move(outcome.value);
 }
 
 BackendStore::Outcome<PlayerProfile> BackendStore::GetProfile(const std::string& playerId) {
@@ -476,32 +524,106 @@ BackendStatus BackendStore::UpdateStatistics(const std::string& playerId, const 
         for (const auto& update : updates) {
             const auto version = CurrentVersion(update.name);
             if (!version) return Invalid("the statistic is not defined");
-            // Kept only when it beats the stored value, so a tie stays with whoever reached it first.
-            SqlStatement(db.get(),
-                         "INSERT INTO statistic_values(name, version, player_id, value, reached_seq) "
-                         "VALUES(?1, ?2, ?3, ?4, (SELECT coalesce(max(reached_seq), 0) + 1 FROM statistic_values)) "
-                         "ON CONFLICT(name, version, player_id) DO UPDATE SET value=excluded.value, "
-                         "reached_seq=excluded.reached_seq WHERE excluded.value > statistic_values.value")
-                .Bind(1, update.name).Bind(2, static_cast<std::int64_t>(*version)).Bind(3, playerId)
-                .Bind(4, std::int64_t{update.value}).Run();
+            const auto v = static_cast<std::int64_t>(*version);
+            SqlStatement stored(db.get(), "SELECT value FROM statistic_values WHERE name=? AND version=? AND player_id=?");
+            if (!stored.Bind(1, update.name).Bind(2, v).Bind(3, playerId).Step()) {
+                SqlStatement(db.get(), "INSERT INTO statistic_values(name, version, player_id, value, reached_seq) "
+                                       "VALUES(?, ?, ?, ?, (SELECT coalesce(max(reached_seq), 0) + 1 FROM statistic_values))")
+                    .Bind(1, update.name).Bind(2, v).Bind(3, playerId).Bind(4, std::int64_t{update.value}).Run();
+                SqlStatement(db.get(), "INSERT INTO statistic_counts(name, version, players) VALUES(?, ?, 1) "
+                                       "ON CONFLICT(name, version) DO UPDATE SET players=players+1")
+                    .Bind(1, update.name).Bind(2, v).Run();
+            } else if (update.value > stored.Int(0)) {
+                // Kept only when it beats the stored value, so a tie stays with whoever reached it first.
+                SqlStatement(db.get(), "UPDATE statistic_values SET value=?, "
+                                       "reached_seq=(SELECT coalesce(max(reached_seq), 0) + 1 FROM statistic_values) "
+                                       "WHERE name=? AND version=? AND player_id=?")
+                    .Bind(1, std::int64_t{update.value}).Bind(2, update.name).Bind(3, v).Bind(4, playerId).Run();
+            }
         }
         return Ok();
     });
 }
 
+namespace {
+
+// The shown rows of one statistic version: banned accounts stand on no board. The value index
+// leads (CROSS JOIN keeps it the outer loop), so a walk stops after the rows it needs.
+constexpr const char* kShownRows =
+    "SELECT v.player_id, a.display_name, a.avatar_url, v.value FROM statistic_values v "
+    "CROSS JOIN accounts a ON a.player_id=v.player_id WHERE v.name=?1 AND v.version=?2 AND a.banned=0";
+
+// A place on a board: players with a higher value, or the same value reached earlier, stand above.
+struct Anchor {
+    std::int64_t value = std::numeric_limits<std::int64_t>::min();  // the default stands below everyone
+    std::int64_t reachedSeq = 0;
+};
+
+std::vector<LeaderboardEntry> RowsOf(SqlStatement& rows, int limit) {
+    std::vector<LeaderboardEntry> entries;
+    while (static_cast<int>(entries.size()) < limit && rows.Step()) {
+        entries.push_back(EntryOf(ProfileOf(rows.Text(0), rows.Text(1), rows.Text(2)), static_cast<std::int32_t>(rows.Int(3)), 0));
+    }
+    return entries;
+}
+
+// Up to `count` shown rows next to `anchor`, nearest first: above it when `upward`, else below.
+// Two walks by key (the anchor's value first, then the values beyond), never an OFFSET.
+std::vector<LeaderboardEntry> Neighbours(sqlite3* db, const std::string& name, std::int64_t version, const Anchor& anchor,
+                                         bool upward, int count) {
+    std::vector<LeaderboardEntry> entries;
+    if (count <= 0) return entries;
+    const std::string same = upward ? " AND v.value=?3 AND v.reached_seq<?4 ORDER BY v.reached_seq DESC LIMIT ?5"
+                                    : " AND v.value=?3 AND v.reached_seq>?4 ORDER BY v.reached_seq ASC LIMIT ?5";
+    const std::string beyond = upward ? " AND v.value>?3 ORDER BY v.value ASC, v.reached_seq DESC LIMIT ?5"
+                                      : " AND v.value<?3 ORDER BY v.value DESC, v.reached_seq ASC LIMIT ?5";
+    for (const std::string& part : {same, beyond}) {
+        const int wanted = count - static_cast<int>(entries.size());
+        if (wanted <= 0) break;
+        SqlStatement rows(db, kShownRows + part);
+        rows.Bind(1, name).Bind(2, version).Bind(3, anchor.value).Bind(4, anchor.reachedSeq).Bind(5, std::int64_t{wanted});
+        for (auto& entry : RowsOf(rows, wanted)) entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// How many shown players stand above `anchor` (none: below everyone). All rows above, less the
+// banned ones (few, found through their own index). The rows above a player are counted on the
+// shorter-looking side: above it when its value lies in the upper half between the lowest and the
+// highest value, else below it, taken from the version's head count.
+int ShownAbove(sqlite3* db, const std::string& name, std::int64_t version, const std::optional<Anchor>& anchor) {
+    const Anchor place = anchor.value_or(Anchor{});
+    SqlStatement banned(db, "SELECT count(*) FROM accounts a CROSS JOIN statistic_values v ON v.name=?1 AND v.version=?2 "
+                            "AND v.player_id=a.player_id WHERE a.banned<>0 AND (v.value>?3 OR (v.value=?3 AND v.reached_seq<?4))");
+    banned.Bind(1, name).Bind(2, version).Bind(3, place.value).Bind(4, place.reachedSeq).Step();
+    SqlStatement count(db, "SELECT players FROM statistic_counts WHERE name=? AND version=?");
+    const std::int64_t players = count.Bind(1, name).Bind(2, version).Step() ? count.Int(0) : 0;
+    if (!anchor) return static_cast<int>(players - banned.Int(0));
+    const auto extreme = [&](const char* which) {
+        SqlStatement row(db, std::string("SELECT ") + which + "(value) FROM statistic_values WHERE name=? AND version=?");
+        return row.Bind(1, name).Bind(2, version).Step() ? row.Int(0) : place.value;
+    };
+    const bool upperHalf = extreme("max") - place.value <= place.value - extreme("min");
+    const char* const side = upperHalf
+        ? "SELECT (SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value>?3) + "
+          "(SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value=?3 AND reached_seq<?4)"
+        : "SELECT (SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value<?3) + "
+          "(SELECT count(*) FROM statistic_values WHERE name=?1 AND version=?2 AND value=?3 AND reached_seq>?4)";
+    SqlStatement rows(db, side);
+    rows.Bind(1, name).Bind(2, version).Bind(3, place.value).Bind(4, place.reachedSeq).Step();
+    const std::int64_t above = upperHalf ? rows.Int(0) : players - 1 - rows.Int(0);
+    return static_cast<int>(above - banned.Int(0));
+}
+
+}  // namespace
+
 Leaderboard BackendStore::BoardRows(const std::string& name, std::uint32_t version, int offset, int count) {
     Leaderboard board;
     board.version = static_cast<std::int32_t>(version);
-    SqlStatement rows(db.get(),
-                      "SELECT v.player_id, a.display_name, a.avatar_url, v.value FROM statistic_values v "
-                      "JOIN accounts a USING(player_id) WHERE v.name=? AND v.version=? "
-                      "ORDER BY v.value DESC, v.reached_seq ASC LIMIT ? OFFSET ?");
+    SqlStatement rows(db.get(), std::string(kShownRows) + " ORDER BY v.value DESC, v.reached_seq ASC LIMIT ?3 OFFSET ?4");
     rows.Bind(1, name).Bind(2, static_cast<std::int64_t>(version)).Bind(3, std::int64_t{count}).Bind(4, std::int64_t{offset});
-    int position = offset;
-    while (rows.Step()) {
-        board.entries.push_back(
-            EntryOf(ProfileOf(rows.Text(0), rows.Text(1), rows.Text(2)), static_cast<std::int32_t>(rows.Int(3)), position++));
-    }
+    board.entries = RowsOf(rows, count);
+    for (std::size_t i = 0; i < board.entries.size(); ++i) board.entries[i].position = offset + static_cast<std::int32_t>(i);
     return board;
 }
 
@@ -528,25 +650,33 @@ BackendStore::Outcome<Leaderboard> BackendStore::GetLeaderboardAround(const std:
         const auto state = CurrentStatistic(name);
         if (!state) return {Invalid("the statistic is not defined")};
         if (version && (*version < 0 || *version > state->version)) return {Invalid("no such statistic version")};
-        SqlStatement account(db.get(), "SELECT display_name, avatar_url FROM accounts WHERE player_id=?");
+        // A banned player is on no board, so there is nothing around it either.
+        SqlStatement account(db.get(), "SELECT display_name, avatar_url FROM accounts WHERE player_id=? AND banned=0");
         if (!account.Bind(1, playerId).Step()) return {backend_errors::Make(backend_errors::kAccountNotFound, "no such player")};
         const auto shown = static_cast<std::uint32_t>(version.value_or(state->version));
         const auto v = static_cast<std::int64_t>(shown);
-        SqlStatement total(db.get(), "SELECT count(*) FROM statistic_values WHERE name=? AND version=?");
-        total.Bind(1, name).Bind(2, v).Step();
-        const int ranked = static_cast<int>(total.Int(0));
-        // The player's place; one without a value stands last with 0.
-        SqlStatement own(db.get(),
-                         "SELECT (SELECT count(*) FROM statistic_values o WHERE o.name=s.name AND o.version=s.version "
-                         "AND (o.value > s.value OR (o.value = s.value AND o.reached_seq < s.reached_seq))) "
-                         "FROM statistic_values s WHERE s.name=? AND s.version=? AND s.player_id=?");
+        SqlStatement own(db.get(), "SELECT value, reached_seq FROM statistic_values WHERE name=? AND version=? AND player_id=?");
         const bool hasValue = own.Bind(1, name).Bind(2, v).Bind(3, playerId).Step();
-        const int rank = hasValue ? static_cast<int>(own.Int(0)) : ranked;
-        const int size = hasValue ? ranked : ranked + 1;
-        const int start = std::max(0, std::min(rank - (maxCount - 1) / 2, size - maxCount));
-        Leaderboard board = BoardRows(name, shown, start, std::max(0, std::min(maxCount, ranked - start)));
-        if (!hasValue && start + maxCount > ranked) {
-            board.entries.push_back(EntryOf(ProfileOf(playerId, account.Text(0), account.Text(1)), 0, ranked));
+        // One without a value stands last, with 0.
+        const Anchor anchor = hasValue ? Anchor{own.Int(0), own.Int(1)} : Anchor{};
+        const int rank = ShownAbove(db.get(), name, v, hasValue ? std::optional<Anchor>(anchor) : std::nullopt);
+        const auto above = Neighbours(db.get(), name, v, anchor, true, maxCount - 1);
+        const auto below = hasValue ? Neighbours(db.get(), name, v, anchor, false, maxCount - 1) : std::vector<LeaderboardEntry>{};
+        // Half the others above when there are enough on both sides; otherwise whichever side has more fills in.
+        const int others = maxCount - 1;
+        const int aboveShown = std::min(static_cast<int>(above.size()), std::max(others / 2, others - static_cast<int>(below.size())));
+        const int belowShown = std::min(static_cast<int>(below.size()), others - aboveShown);
+        Leaderboard board;
+        board.version = static_cast<std::int32_t>(shown);
+        for (int i = aboveShown - 1; i >= 0; --i) {
+            board.entries.push_back(above[static_cast<std::size_t>(i)]);
+            board.entries.back().position = rank - 1 - i;
+        }
+        board.entries.push_back(EntryOf(ProfileOf(playerId, account.Text(0), account.Text(1)),
+                                        hasValue ? static_cast<std::int32_t>(anchor.value) : 0, rank));
+        for (int i = 0; i < belowShown; ++i) {
+            board.entries.push_back(below[static_cast<std::size_t>(i)]);
+            board.entries.back().position = rank + 1 + i;
         }
         board.nextResetMs = state->nextResetMs;
         return {Ok(), std::move(board)};

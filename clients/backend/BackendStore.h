@@ -4,7 +4,7 @@
 // server work through it, so they agree on every rule:
 //
 //  - accounts get random player ids; custom ids and tickets are stored only as SHA-256 hashes;
-//  - a ticket stays valid until 30 days after its last use;
+//  - a ticket stays valid until 30 days after its last use (noted at most once a minute);
 //  - every operation runs in one transaction: a refused request stores nothing;
 //  - a statistic keeps each player's maximum (a tie stays with whoever reached it first); a
 //    monthly statistic starts a new version per month boundary passed on the store's clock, and
@@ -55,7 +55,10 @@ public:
     BackendStore& operator=(const BackendStore&) = delete;
 
     LoginResult Login(std::string_view customId, bool createAccount);
-    // The player a ticket proves (its last use refreshed); none when unknown or expired.
+    // The player a ticket proves (its last use refreshed); 1074 when the ticket is unknown or
+    // expired, 1002 when its account is banned.
+    Outcome<std::string> Authenticate(std::string_view ticket);
+    // The same, none on either failure.
     std::optional<std::string> PlayerOfTicket(std::string_view ticket);
 
     Outcome<PlayerProfile> GetProfile(const std::string& playerId);

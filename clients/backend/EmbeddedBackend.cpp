@@ -35,9 +35,6 @@ std::unique_ptr<BackendStore> OpenStore(BackendStore::Options options) {
 }
 
 BackendStatus Unreachable() { return backend_errors::Make(backend_errors::kServiceUnavailable, "the backend is unreachable"); }
-BackendStatus NotAuthenticated() {
-    return backend_errors::Make(backend_errors::kNotAuthenticated, "the session ticket is missing, unknown or expired");
-}
 
 }  // namespace
 
@@ -55,9 +52,9 @@ void EmbeddedBackend::Answer(Callback done, Args... args) {
 template <class Result, class Callback, class Work>
 void EmbeddedBackend::Serve(const std::string& ticket, Callback done, Work work) {
     if (!online) return Answer(std::move(done), Unreachable(), Result{});
-    const auto player = store->PlayerOfTicket(ticket);
-    if (!player) return Answer(std::move(done), NotAuthenticated(), Result{});
-    auto outcome = work(*player);
+    const auto player = store->Authenticate(ticket);
+    if (!player.status.Ok()) return Answer(std::move(done), player.status, Result{});
+    auto outcome = work(player.value);
     Answer(std::move(done), std::move(outcome.status), std::move(outcome.value));
 }
 
@@ -81,14 +78,14 @@ void EmbeddedBackend::GetPlayerProfile(const std::string& ticket, const std::str
 void EmbeddedBackend::UpdateUserTitleDisplayName(const std::string& ticket, const std::string& displayName,
                                                  StatusCallback done) {
     if (!online) return Answer(std::move(done), Unreachable());
-    const auto player = store->PlayerOfTicket(ticket);
-    Answer(std::move(done), player ? store->UpdateDisplayName(*player, displayName) : NotAuthenticated());
+    const auto player = store->Authenticate(ticket);
+    Answer(std::move(done), player.status.Ok() ? store->UpdateDisplayName(player.value, displayName) : player.status);
 }
 
 void EmbeddedBackend::UpdateAvatarUrl(const std::string& ticket, const std::string& url, StatusCallback done) {
     if (!online) return Answer(std::move(done), Unreachable());
-    const auto player = store->PlayerOfTicket(ticket);
-    Answer(std::move(done), player ? store->UpdateAvatarUrl(*player, url) : NotAuthenticated());
+    const auto player = store->Authenticate(ticket);
+    Answer(std::move(done), player.status.Ok() ? store->UpdateAvatarUrl(player.value, url) : player.status);
 }
 
 void EmbeddedBackend::GetUserData(const std::string& ticket, UserDataKind kind, const std::string& playFabId,
@@ -116,8 +113,8 @@ void EmbeddedBackend::GetTitleData(const std::string& ticket, const std::vector<
 void EmbeddedBackend::UpdatePlayerStatistics(const std::string& ticket, const std::vector<StatisticUpdate>& statistics,
                                              StatusCallback done) {
     if (!online) return Answer(std::move(done), Unreachable());
-    const auto player = store->PlayerOfTicket(ticket);
-    Answer(std::move(done), player ? store->UpdateStatistics(*player, statistics) : NotAuthenticated());
+    const auto player = store->Authenticate(ticket);
+    Answer(std::move(done), player.status.Ok() ? store->UpdateStatistics(player.value, statistics) : player.status);
 }
 
 void EmbeddedBackend::GetLeaderboard(const std::string& ticket, const std::string& statisticName, int startPosition,

@@ -188,9 +188,9 @@ TEST_F(GameServerTest, AScorePostKeepsTheBestScoreAndAddsTheTallies) {
               "Bob;Null;400\n");
     EXPECT_EQ(Script("GetScoreCountryQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}, {"country", "FR"}}).second,
               "null");
-    // Bob has 9 wins, Ann 2 + 3.
+    // Ranked and shown by race wins: Bob has 9, Ann 2 + 3.
     EXPECT_EQ(Script("GetDataMultiplayerQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}}).second,
-              "Bob;Null;400\nAnn;Null;500\n");
+              "Bob;Null;9\nAnn;Null;5\n");
     const std::string file = ReadFile(folder / "server.sqlite") +
                              (std::filesystem::exists(folder / "server.sqlite-wal") ? ReadFile(folder / "server.sqlite-wal") : "");
     EXPECT_EQ(file.find("dev-a"), std::string::npos);  // ids are kept hashed
@@ -262,6 +262,31 @@ TEST_F(GameServerTest, OffersAnswerTheDaysEntryOrTheDefault) {
     std::filesystem::last_write_time(folder / "offers.json",
                                      std::filesystem::last_write_time(folder / "offers.json") + std::chrono::seconds(10));
     EXPECT_EQ(challenge(), "null");
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// The game posts scores under the same device id it logs in with, so a ban reaches the score
+// boards too; the backend answers the banned ticket 403 with 1002.
+TEST_F(GameServerTest, ABannedDeviceStandsOnNoScoreBoardAndItsTicketIsRefused) {
+    const auto [cheat, ticket] = Login("dev-b");
+    EXPECT_EQ(Script("PostScoreQV.php", ScoreForm("dev-a", "Ann", "500", "1")).second, "Done");
+    EXPECT_EQ(Script("PostScoreQV.php", ScoreForm("dev-b", "Bob", "900", "7")).second, "Done");
+    server->Store().SetBanned(cheat, true);
+    EXPECT_EQ(World(), "Ann;Null;500\n");
+    EXPECT_EQ(Script("GetScoreCountryQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}, {"country", "US"}}).second,
+              "Ann;Null;500\n");
+    EXPECT_EQ(Script("GetDataMultiplayerQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}}).second, "Ann;Null;1\n");
+    const auto [status, answer] = Call("GetUserData", json::object(), ticket);
+    EXPECT_EQ(status, 403);
+    EXPECT_EQ(answer["errorCode"], 1002);
+    EXPECT_EQ(answer["error"], "AccountBanned");
+    server->Store().SetBanned(cheat, false);
+    EXPECT_EQ(World(), "Bob;Null;900\nAnn;Null;500\n");
 }
 
 }  // namespace

@@ -367,6 +367,41 @@ TEST_P(BackendSuite, PlayerStatisticsReadTheCurrentValues) {
     EXPECT_EQ(values[0].value, 42);
 }
 
+// A ban that comes while the player is logged in: its ticket answers 1002 (so the game drops the
+// login) and stores nothing, and the player leaves every board, the others closing up.
+TEST_P(BackendSuite, ABannedPlayerIsAnswered1002AndStandsOnNoBoard) {
+    const auto [cheat, cheatTicket] = Player("cheat");
+    const auto [me, myTicket] = Player("honest");
+    ASSERT_TRUE(Post(cheatTicket, kAllTime, 900).Ok());
+    ASSERT_TRUE(Post(cheatTicket, kSeason, 900).Ok());
+    ASSERT_TRUE(Post(myTicket, kAllTime, 100).Ok());
+    harness->Store().SetBanned(cheat, true);
+
+    const auto [writeStatus, version] = Write(cheatTicket, {{"Coins", "99999"}});
+    EXPECT_EQ(writeStatus.code, errors::kAccountBanned);
+    EXPECT_EQ(writeStatus.name, "AccountBanned");
+    EXPECT_EQ(Post(cheatTicket, kAllTime, 1000).code, errors::kAccountBanned);
+    EXPECT_EQ(std::get<0>(Board(cheatTicket, kAllTime)).code, errors::kAccountBanned);
+    EXPECT_FALSE(harness->Store().GetUserData(cheat, UserDataKind::Player, cheat, std::nullopt).value.data);
+
+    for (const char* statistic : {kAllTime, kSeason}) {
+        SCOPED_TRACE(statistic);
+        const auto [status, board] = Board(myTicket, statistic);
+        ASSERT_TRUE(status.Ok());
+        const auto ids = IdsOf(board);
+        EXPECT_EQ(std::find(ids.begin(), ids.end(), cheat), ids.end());
+    }
+    const auto [aroundStatus, around] = Around(myTicket, kAllTime, 5);
+    EXPECT_EQ(IdsOf(around), std::vector<std::string>{me});
+    EXPECT_EQ(around.entries[0].position, 0);
+    const auto [seasonStatus, season] = Around(myTicket, kSeason, 5);
+    EXPECT_EQ(IdsOf(season), std::vector<std::string>{me});  // valueless, and still first
+    const auto [byIdStatus, byId] = Await<BackendStatus, Leaderboard>(*harness, [&](auto done) {
+        Client().GetLeaderboardAroundPlayer(myTicket, cheat, kAllTime, 5, std::nullopt, done);
+    });
+    EXPECT_EQ(byIdStatus.code, errors::kAccountNotFound);
+}
+
 INSTANTIATE_TEST_SUITE_P(Embedded, BackendSuite, ::testing::Values(HarnessFactory(MakeEmbeddedHarness)));
 INSTANTIATE_TEST_SUITE_P(Http, BackendSuite, ::testing::Values(HarnessFactory(MakeHttpHarness)));
 
