@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::gl {
 
@@ -51,7 +52,74 @@ void DrawRun(TextBitmap& bitmap, const TextRun& run, int left, int top) {
     SDL_FreeSurface(rgba);
 }
 
+// Gaps of at least this many empty rows or columns split the ink: grown by their margin of one
+// texel, the pieces still leave a gap between them, so none is drawn twice.
+constexpr int kSplitGap = 3;
+
+// Reads the alpha of a bitmap's pixels by rectangle.
+class AlphaGrid final {
+public:
+    explicit AlphaGrid(const TextBitmap& bitmap) : bitmap(bitmap) {}
+
+    bool Inked(int x, int y) const {
+        return bitmap.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) + static_cast<std::size_t>(x)) * 4 + 3] != 0;
+    }
+    bool RowInked(int y, int x0, int x1) const {
+        for (int x = x0; x < x1; ++x) {
+            if (Inked(x, y)) return true;
+        }
+        return false;
+    }
+    bool ColumnInked(int x, int y0, int y1) const {
+        for (int y = y0; y < y1; ++y) {
+            if (Inked(x, y)) return true;
+        }
+        return false;
+    }
+
+private:
+    const TextBitmap& bitmap;
+};
+
+// The stretches [begin, end) of 0..count where `inked` holds, split where it fails for at least
+// kSplitGap in a row.
+template <typename Inked>
+std::vector<std::pair<int, int>> InkedStretches(int count, const Inked& inked) {
+    std::vector<std::pair<int, int>> stretches;
+    int empty = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!inked(i)) {
+            ++empty;
+            continue;
+        }
+        if (stretches.empty() || empty >= kSplitGap) stretches.push_back({i, i + 1});
+        else stretches.back().second = i + 1;
+        empty = 0;
+    }
+    return stretches;
+}
+
 }  // namespace
+
+std::vector<PixelRect> TextBitmap::InkRects() const {
+    constexpr int margin = 1;
+    std::vector<PixelRect> rects;
+    const AlphaGrid grid(*this);
+    // Bands of rows (the lines, more or less), then in each the stretches of columns (the words),
+    // each as tall as its own ink.
+    for (const auto& [top, bottom] : InkedStretches(height, [&](int y) { return grid.RowInked(y, 0, width); })) {
+        for (const auto& [left, right] : InkedStretches(width, [&](int x) { return grid.ColumnInked(x, top, bottom); })) {
+            int y0 = top, y1 = bottom;
+            while (!grid.RowInked(y0, left, right)) ++y0;
+            while (!grid.RowInked(y1 - 1, left, right)) --y1;
+            const int x0 = std::max(left - margin, 0), x1 = std::min(right + margin, width);
+            y0 = std::max(y0 - margin, 0);
+            y1 = std::min(y1 + margin, height);
+            rects.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+    }
+    return rects;
+}
 
 TextBitmap TextBitmap::Render(const LaidOutText& layout, const glm::u8vec4& baseColour) {
     TextBitmap bitmap;
