@@ -52,8 +52,8 @@ void DrawRun(TextBitmap& bitmap, const TextRun& run, int left, int top) {
     SDL_FreeSurface(rgba);
 }
 
-// Gaps of at least this many empty rows or columns split the ink: grown by their margin of one
-// texel, the pieces still leave a gap between them, so none is drawn twice.
+// Gaps of at least this many empty rows split the ink into bands: grown by their margin of one
+// texel, the bands still leave a gap between them, so none is drawn twice.
 constexpr int kSplitGap = 3;
 
 // Reads the alpha of a bitmap's pixels by rectangle.
@@ -82,7 +82,7 @@ private:
 };
 
 // The stretches [begin, end) of 0..count where `inked` holds, split where it fails for at least
-// kSplitGap in a row.
+// kSplitGap one after another.
 template <typename Inked>
 std::vector<std::pair<int, int>> InkedStretches(int count, const Inked& inked) {
     std::vector<std::pair<int, int>> stretches;
@@ -105,18 +105,16 @@ std::vector<PixelRect> TextBitmap::InkRects() const {
     constexpr int margin = 1;
     std::vector<PixelRect> rects;
     const AlphaGrid grid(*this);
-    // Bands of rows (the lines, more or less), then in each the stretches of columns (the words),
-    // each as tall as its own ink.
+    // Bands of rows (the lines, more or less), each as wide as its own ink. Words are not cut
+    // apart: a renderer sets up every triangle on one thread, and pieces per word cost it more
+    // than the pixels they spare.
     for (const auto& [top, bottom] : InkedStretches(height, [&](int y) { return grid.RowInked(y, 0, width); })) {
-        for (const auto& [left, right] : InkedStretches(width, [&](int x) { return grid.ColumnInked(x, top, bottom); })) {
-            int y0 = top, y1 = bottom;
-            while (!grid.RowInked(y0, left, right)) ++y0;
-            while (!grid.RowInked(y1 - 1, left, right)) --y1;
-            const int x0 = std::max(left - margin, 0), x1 = std::min(right + margin, width);
-            y0 = std::max(y0 - margin, 0);
-            y1 = std::min(y1 + margin, height);
-            rects.push_back({x0, y0, x1 - x0, y1 - y0});
-        }
+        int left = 0, right = width;
+        while (!grid.ColumnInked(left, top, bottom)) ++left;
+        while (!grid.ColumnInked(right - 1, top, bottom)) --right;
+        const int x0 = std::max(left - margin, 0), x1 = std::min(right + margin, width);
+        const int y0 = std::max(top - margin, 0), y1 = std::min(bottom + margin, height);
+        rects.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     return rects;
 }

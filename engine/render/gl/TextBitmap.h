@@ -22,8 +22,8 @@ struct TextBitmap final {
     int height = 0;
     std::vector<std::uint8_t> rgba;
 
-    // Rectangles that hold every pixel with some alpha, none overlapping another: the words of
-    // each line, more or less, each as tall as its own ink and grown by one pixel on every side
+    // Rectangles that hold every pixel with some alpha, none overlapping another: one per band of
+    // rows with ink (the lines, more or less), each as wide as its own ink and grown by one pixel on every side
     // (within the bitmap), so that filtering at their edges reads only transparent pixels beyond
     // them. Empty for a bitmap without ink.
     std::vector<PixelRect> InkRects() const;

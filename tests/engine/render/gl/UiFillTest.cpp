@@ -34,13 +34,6 @@ TextBitmap WithInk(const std::vector<glm::ivec2>& ink) {
     return bitmap;
 }
 
-// A stroke down column 1 (rows 0 to 10) and a dot at (8, 5).
-std::vector<glm::ivec2> TallAndShort() {
-    std::vector<glm::ivec2> ink{{8, 5}};
-    for (int y = 0; y <= 10; ++y) ink.push_back({1, y});
-    return ink;
-}
-
 TEST(TextInkRects, EveryInkedPixelLiesInOneRectWithItsNeighbours) {
     struct Case {
         const char* name;
@@ -50,11 +43,9 @@ TEST(TextInkRects, EveryInkedPixelLiesInOneRectWithItsNeighbours) {
     const std::vector<Case> cases = {
         {"no ink", {}, 0},
         {"corners", {{0, 0}, {19, 11}}, 2},
-        // Two lines of two words each; the words' gaps are wide enough to split them.
-        {"two lines of two words", {{3, 1}, {9, 2}, {5, 8}, {14, 9}}, 4},
-        // Gaps of two: grown by a pixel each, the pieces would overlap, so they are one.
-        {"close lines and letters", {{3, 1}, {6, 3}, {9, 1}}, 1},
-        {"a tall word beside a short one", TallAndShort(), 2},
+        {"two lines apart", {{3, 1}, {9, 2}, {5, 8}, {14, 9}}, 2},
+        // A gap of two rows: grown by a pixel each, the bands would overlap, so they are one.
+        {"close lines", {{3, 1}, {6, 3}, {9, 1}}, 1},
     };
     for (const Case& c : cases) {
         const std::vector<PixelRect> rects = WithInk(c.ink).InkRects();
@@ -78,11 +69,13 @@ TEST(TextInkRects, EveryInkedPixelLiesInOneRectWithItsNeighbours) {
             for (int x = 0; x < 20; ++x) EXPECT_LE(holders({x, y}), 1) << c.name;
         }
     }
-    // The short word's piece is as tall as its own ink, not as its line.
-    const std::vector<PixelRect> rects = WithInk(TallAndShort()).InkRects();
-    ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(rects[1].y, 4);
-    EXPECT_EQ(rects[1].height, 3);
+    // Each band is as wide as its own line's ink.
+    const std::vector<PixelRect> lines = WithInk({{3, 1}, {9, 2}, {5, 8}, {14, 9}}).InkRects();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].x, 2);
+    EXPECT_EQ(lines[0].width, 9);
+    EXPECT_EQ(lines[1].x, 4);
+    EXPECT_EQ(lines[1].width, 12);
 }
 
 TEST_F(UiFill, TextsDrawnByTheirInkMatchTheTextsDrawnWhole) {
