@@ -237,7 +237,7 @@ QuadPass::BatchState QuadPass::StateOf(const QuadDraw& quad) const {
     return state;
 }
 
-void QuadPass::CountCovered(std::span<const glm::vec2, 4> corners, const std::array<int, 4>& scissor) {
+float QuadPass::CoveredArea(std::span<const glm::vec2, 4> corners, const std::array<int, 4>& scissor) const {
     glm::vec2 low = corners[0], high = corners[0];
     for (const glm::vec2& corner : corners) {
         low = glm::min(low, corner);
@@ -247,7 +247,7 @@ void QuadPass::CountCovered(std::span<const glm::vec2, 4> corners, const std::ar
     const glm::vec2 from = glm::max(low + offset, glm::vec2(static_cast<float>(scissor[0]), static_cast<float>(scissor[1])));
     const glm::vec2 to = glm::min(high + offset, glm::vec2(static_cast<float>(scissor[0] + scissor[2]),
                                                             static_cast<float>(scissor[1] + scissor[3])));
-    if (to.x > from.x && to.y > from.y) covered += std::llround((to.x - from.x) * (to.y - from.y));
+    return to.x > from.x && to.y > from.y ? (to.x - from.x) * (to.y - from.y) : 0.0f;
 }
 
 void QuadPass::AddPiece(const QuadDraw& quad, const QuadPiece& piece) {
@@ -274,6 +274,8 @@ void QuadPass::Draw(const QuadDraw& given, std::span<const QuadPiece> pieces) {
     if (ShowsNothing(quad) || pieces.empty()) return;
     quad.Turn(turnPivot, turn);
     const BatchState state = StateOf(quad);
+    // Wholly outside its mask or the screen (a list's rows scrolled away): nothing to draw.
+    if (CoveredArea(quad.corners, state.scissor) <= 0.0f) return;
     if (batch && !(*batch == state)) Flush();
     batch = state;
     for (const QuadPiece& piece : pieces) {
@@ -281,7 +283,7 @@ void QuadPass::Draw(const QuadDraw& given, std::span<const QuadPiece> pieces) {
         const std::size_t first = vertices.size() - 6;
         const std::array<glm::vec2, 4> corners{vertices[first].position, vertices[first + 1].position,
                                                vertices[first + 2].position, vertices[first + 5].position};
-        CountCovered(corners, state.scissor);
+        covered += std::llround(CoveredArea(corners, state.scissor));
     }
 }
 

@@ -87,7 +87,8 @@ private:
     BatchState StateOf(const QuadDraw& quad) const;
     // Draws the quads gathered so far in one call.
     void Flush();
-    void CountCovered(std::span<const glm::vec2, 4> corners, const std::array<int, 4>& scissor);
+    // Pixels of the corners' bounding box inside the scissor.
+    float CoveredArea(std::span<const glm::vec2, 4> corners, const std::array<int, 4>& scissor) const;
     // Two triangles of the piece, bottom-left, bottom-right, top-left and top-left, bottom-right, top-right.
     void AddPiece(const QuadDraw& quad, const QuadPiece& piece);
     // Makes a variant current, giving it the pass's viewport the first time in a pass.

@@ -201,7 +201,10 @@ TEST_F(UiFill, QuadsShareCallsInOrderAndQuadsThatShowNothingAreLeftOut) {
     quadPass->Draw(textured);
     // Half-see-through blue over both: blending starts a call of its own.
     quadPass->Draw(QuadDraw::Rect(30, 0, 20, 100, {0, 0, 1, 0.5f}));
-    // Nothing of these shows: no alpha, a transparent texture, an empty fill.
+    // Nothing of these shows: wholly outside its mask, no alpha, a transparent texture, an empty fill.
+    QuadDraw away = QuadDraw::Rect(0, 0, 50, 50, {1, 0, 0, 1});
+    away.clip = ClipRect{200, 200, 20, 20};
+    quadPass->Draw(away);
     quadPass->Draw(QuadDraw::Rect(0, 0, 256, 256, {1, 1, 1, 0}));
     QuadDraw invisible = QuadDraw::Rect(0, 0, 256, 256);
     invisible.texture = &clearTexel;
