@@ -69,7 +69,7 @@ private:
 
     explicit QuadPass(std::array<std::unique_ptr<ShaderProgram>, kVariants> programs);
     // What a draw call needs to be set for a quad; quads that need the same share a call.
-    struct BatchState {
+    struct BatchState final {
         std::size_t variant = 0;
         const GpuTexture* texture = nullptr;
         bool nearest = false;

@@ -37,7 +37,7 @@ public:
     std::size_t pageCount() const { return pages.size(); }
 
 private:
-    struct Page {
+    struct Page final {
         std::unique_ptr<GpuTexture> texture;
         int shelfTop = 0;     // where the open shelf starts
         int shelfHeight = 0;  // the tallest sprite on it

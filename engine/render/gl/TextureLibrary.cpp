@@ -11,7 +11,7 @@ namespace engine::gl {
 
 namespace {
 
-struct PngPixels {
+struct PngPixels final {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
