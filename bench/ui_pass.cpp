@@ -4,7 +4,8 @@
 // drawn at its place in the tree through the page's camera). Each frame is the scene renderer's
 // whole draw, ended by reading one pixel back so that the software renderer finishes inside the
 // measured time; no swap. /0 draws the page's camera alone (its clear), /1 the camera and the page:
-// the difference is the UI pass's share of the frame.
+// the difference is the UI pass's share of the frame. Counters: the canvases' quad draw calls and
+// the pixels their quads cover (the fill work), as the renderer counts them in the last frame.
 #include "bench/BenchWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -139,6 +140,8 @@ void UiPassOfAMenuPage(benchmark::State& state) {
     }
     state.counters["widgets"] = withPage ? kImages + kTexts : 0;
     state.counters["modelCalls"] = renderer->lastUiModelDrawCalls();
+    state.counters["quadCalls"] = static_cast<double>(renderer->lastUiQuadCalls());
+    state.counters["uiPixels"] = static_cast<double>(renderer->lastUiPixelsCovered());
 }
 BENCHMARK(UiPassOfAMenuPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -66,11 +66,14 @@ void GlSceneRenderer::Draw(World& world) {
     }
     const FrameDescription frame = FrameDescription::Describe(world);
     uiModelDrawCalls = 0;
+    quadPass->ResetCounts();
     for (const CameraDrawList& view : frame.views) {
         DrawView(world, view, frame);
         DrawCanvases(world, view.canvases, frame);
     }
     DrawCanvases(world, frame.lastCanvases, frame);
+    uiPixelsCovered = quadPass->pixelsCovered();
+    uiQuadCalls = quadPass->calls();
     DrawOverlay(world);
     const glm::ivec2 whole(world.screen().width, world.screen().height);
     Viewport{0, 0, whole.x, whole.y}.Apply();

@@ -84,6 +84,10 @@ public:
     int lastMeshDrawCalls() const { return sceneDrawCalls; }
     // GL draw calls of the canvases' models in the last frame.
     int lastUiModelDrawCalls() const { return uiModelDrawCalls; }
+    // Pixels the canvases' quads covered in the last frame (see QuadPass::pixelsCovered).
+    std::int64_t lastUiPixelsCovered() const { return uiPixelsCovered; }
+    // GL draw calls the canvases' quads took in the last frame.
+    std::int64_t lastUiQuadCalls() const { return uiQuadCalls; }
     // Renderers left out of the last view drawn because they could not show in it.
     int lastMeshesCulled() const { return culled; }
     // Off: every visible renderer is drawn on its own in scene order, nothing culled or grouped
@@ -151,6 +155,8 @@ private:
     int culled = 0;
     int sceneDrawCalls = 0;
     int uiModelDrawCalls = 0;
+    std::int64_t uiPixelsCovered = 0;
+    std::int64_t uiQuadCalls = 0;
 };
 
 }  // namespace engine::gl

@@ -16,17 +16,22 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     void Bind(int unit) const;
+    // Replaces the texels of the rectangle at (x, y) from the top-left, `w` x `h`, rows top first.
+    void Write(int x, int y, int w, int h, const std::vector<std::uint8_t>& rgba);
     int width() const { return w; }
     int height() const { return h; }
     unsigned id() const { return texture; }
     // Every pixel has alpha 255: drawn over something, nothing of it shows through.
     bool opaque() const { return fullyOpaque; }
+    // Every pixel has alpha 0: drawn over something, it changes nothing.
+    bool transparent() const { return fullyTransparent; }
 
 private:
     unsigned texture = 0;
     int w = 0;
     int h = 0;
     bool fullyOpaque = true;
+    bool fullyTransparent = true;
 };
 
 }  // namespace engine::gl

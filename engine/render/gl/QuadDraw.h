@@ -22,6 +22,13 @@ struct ClipRect final {
     float height = 0.0f;
 };
 
+// A part of a quad to draw, in the quad's own coordinates (0..1 from its bottom-left corner along
+// its bottom and left edges): a text draws only the bands of its texture that hold ink.
+struct QuadPiece final {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{1.0f};
+};
+
 struct QuadDraw final {
     // Corners in order bottom-left, top-left, top-right, bottom-right (any rotation or skew).
     std::array<glm::vec2, 4> corners{};
@@ -33,6 +40,8 @@ struct QuadDraw final {
     // Multiplies the texture; top and bottom differ for a vertical gradient.
     glm::vec4 colourTop{1.0f};
     glm::vec4 colourBottom{1.0f};
+    // The texels shown are all opaque, though the texture (an atlas page) may not be.
+    bool texelsOpaque = false;
     // Only the texture's alpha is used, with the colour above (text shadows).
     bool alphaOnly = false;
     FillMethod fill = FillMethod::None;

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::gl {
 
@@ -51,7 +52,72 @@ void DrawRun(TextBitmap& bitmap, const TextRun& run, int left, int top) {
     SDL_FreeSurface(rgba);
 }
 
+// Gaps of at least this many empty rows split the ink into bands: grown by their margin of one
+// texel, the bands still leave a gap between them, so none is drawn twice.
+constexpr int kSplitGap = 3;
+
+// Reads the alpha of a bitmap's pixels by rectangle.
+class AlphaGrid final {
+public:
+    explicit AlphaGrid(const TextBitmap& bitmap) : bitmap(bitmap) {}
+
+    bool Inked(int x, int y) const {
+        return bitmap.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) + static_cast<std::size_t>(x)) * 4 + 3] != 0;
+    }
+    bool RowInked(int y, int x0, int x1) const {
+        for (int x = x0; x < x1; ++x) {
+            if (Inked(x, y)) return true;
+        }
+        return false;
+    }
+    bool ColumnInked(int x, int y0, int y1) const {
+        for (int y = y0; y < y1; ++y) {
+            if (Inked(x, y)) return true;
+        }
+        return false;
+    }
+
+private:
+    const TextBitmap& bitmap;
+};
+
+// The stretches [begin, end) of 0..count where `inked` holds, split where it fails for at least
+// kSplitGap one after another.
+template <typename Inked>
+std::vector<std::pair<int, int>> InkedStretches(int count, const Inked& inked) {
+    std::vector<std::pair<int, int>> stretches;
+    int empty = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!inked(i)) {
+            ++empty;
+            continue;
+        }
+        if (stretches.empty() || empty >= kSplitGap) stretches.push_back({i, i + 1});
+        else stretches.back().second = i + 1;
+        empty = 0;
+    }
+    return stretches;
+}
+
 }  // namespace
+
+std::vector<PixelRect> TextBitmap::InkRects() const {
+    constexpr int margin = 1;
+    std::vector<PixelRect> rects;
+    const AlphaGrid grid(*this);
+    // Bands of rows (the lines, more or less), each as wide as its own ink. Words are not cut
+    // apart: a renderer sets up every triangle on one thread, and pieces per word cost it more
+    // than the pixels they spare.
+    for (const auto& [top, bottom] : InkedStretches(height, [&](int y) { return grid.RowInked(y, 0, width); })) {
+        int left = 0, right = width;
+        while (!grid.ColumnInked(left, top, bottom)) ++left;
+        while (!grid.ColumnInked(right - 1, top, bottom)) --right;
+        const int x0 = std::max(left - margin, 0), x1 = std::min(right + margin, width);
+        const int y0 = std::max(top - margin, 0), y1 = std::min(bottom + margin, height);
+        rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return rects;
+}
 
 TextBitmap TextBitmap::Render(const LaidOutText& layout, const glm::u8vec4& baseColour) {
     TextBitmap bitmap;

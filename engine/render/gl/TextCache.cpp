@@ -19,19 +19,37 @@ TextCache::Key TextCache::KeyOf(const TextRequest& request) {
             request.richText, request.sizeTagScale, width, height, request.wrap, request.bestFit, minSize, maxSize};
 }
 
-const GpuTexture* TextCache::Get(const TextRequest& request) {
+namespace {
+
+// The bitmap's ink rectangles as pieces of the whole texture (y up from its bottom).
+std::vector<QuadPiece> InkPieces(const TextBitmap& bitmap) {
+    std::vector<QuadPiece> pieces;
+    const glm::vec2 size(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height));
+    for (const PixelRect& band : bitmap.InkRects()) {
+        const glm::vec2 min(static_cast<float>(band.x), static_cast<float>(bitmap.height - band.y - band.height));
+        pieces.push_back({min / size, (min + glm::vec2(static_cast<float>(band.width), static_cast<float>(band.height))) / size});
+    }
+    return pieces;
+}
+
+}  // namespace
+
+const TextTexture* TextCache::Get(const TextRequest& request) {
     ++useCounter;
     const Key key = KeyOf(request);
     if (auto found = entries.find(key); found != entries.end()) {
         found->second.lastUse = useCounter;
-        return found->second.texture.get();
+        return found->second.text ? &*found->second.text : nullptr;
     }
     if (entries.size() >= std::max<std::size_t>(capacity, 1)) EvictOldest();
     const TextBitmap bitmap = TextBitmap::Render(TextLayout::Lay(fonts, request), request.colour);
     Entry entry;
     entry.lastUse = useCounter;
-    if (bitmap.width > 0) entry.texture = std::make_unique<GpuTexture>(bitmap.width, bitmap.height, bitmap.rgba);
-    return entries.emplace(key, std::move(entry)).first->second.texture.get();
+    if (bitmap.width > 0) {
+        entry.text = TextTexture{std::make_unique<GpuTexture>(bitmap.width, bitmap.height, bitmap.rgba), InkPieces(bitmap)};
+    }
+    const Entry& stored = entries.emplace(key, std::move(entry)).first->second;
+    return stored.text ? &*stored.text : nullptr;
 }
 
 void TextCache::EvictOldest() {

@@ -5,15 +5,26 @@
 
 #include "engine/render/gl/FontLibrary.h"
 #include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/QuadDraw.h"
 #include "engine/render/gl/TextLayout.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace engine::gl {
+
+// A text as a texture, and the pieces of it that hold ink (TextBitmap::InkRects): drawing only
+// those spares a renderer every transparent pixel between and around the words, and a text drawn
+// by its pieces is the text drawn whole.
+struct TextTexture final {
+    std::unique_ptr<GpuTexture> texture;
+    std::vector<QuadPiece> ink;
+};
 
 class TextCache final {
 public:
@@ -22,15 +33,15 @@ public:
     explicit TextCache(FontLibrary& fonts, std::size_t capacity = kDefaultCapacity)
         : fonts(fonts), capacity(capacity) {}
 
-    // The text's texture (null for a text with no pixels: empty, or no fonts). Valid until the
-    // next call of Get. Needs a current GL context.
-    const GpuTexture* Get(const TextRequest& request);
+    // The text's texture and its ink (null for a text with no pixels: empty, or no fonts). Valid
+    // until the next call of Get. Needs a current GL context.
+    const TextTexture* Get(const TextRequest& request);
     std::size_t size() const { return entries.size(); }
     FontLibrary& fontLibrary() { return fonts; }
 
 private:
     struct Entry {
-        std::unique_ptr<GpuTexture> texture;
+        std::optional<TextTexture> text;  // none: no pixels
         std::uint64_t lastUse = 0;
     };
     // text, chain, pixel size, colour as 0xRRGGBBAA, alignment, rich text, size-tag scale, box

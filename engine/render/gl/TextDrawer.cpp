@@ -6,8 +6,9 @@ namespace engine::gl {
 
 ClipRect TextDrawer::Draw(QuadPass& pass, const TextRequest& request, const TextPlacement& place,
                           const std::optional<TextShadow>& shadow, const std::optional<TextGradient>& gradient) {
-    const GpuTexture* texture = cache.Get(request);
-    if (!texture) return {};
+    const TextTexture* text = cache.Get(request);
+    if (!text) return {};
+    const GpuTexture* texture = text->texture.get();
     const auto w = static_cast<float>(texture->width());
     const auto h = static_cast<float>(texture->height());
     const float room = place.width - w;
@@ -25,7 +26,7 @@ ClipRect TextDrawer::Draw(QuadPass& pass, const TextRequest& request, const Text
         quad.texture = texture;
         quad.alphaOnly = true;
         quad.clip = place.clip;
-        pass.Draw(quad);
+        pass.Draw(quad, text->ink);
     }
     QuadDraw quad = QuadDraw::Rect(x, y, w, h);
     quad.texture = texture;
@@ -34,7 +35,7 @@ ClipRect TextDrawer::Draw(QuadPass& pass, const TextRequest& request, const Text
         quad.colourTop = gradient->top;
         quad.colourBottom = gradient->bottom;
     }
-    pass.Draw(quad);
+    pass.Draw(quad, text->ink);
     return {x, y, w, h};
 }
 

@@ -66,6 +66,7 @@ void UiPass::DrawImage(const Image& image, const UiSystem::DrawItem& item) {
     const GpuTexture* texture = nullptr;
     glm::vec2 uvMin(0.0f), uvMax(1.0f);
     float aspect = 0.0f;
+    const AtlasSprite* atlasSprite = nullptr;
     if (sprite.picture) {
         texture = textures.ForPicture(sprite.picture);
         if (texture) {
@@ -78,14 +79,21 @@ void UiPass::DrawImage(const Image& image, const UiSystem::DrawItem& item) {
             aspect = r.size.x / r.size.y;
         }
     } else if (!sprite.name.empty()) {
-        texture = textures.Named(sprite.name);
-        if (texture) aspect = static_cast<float>(texture->width()) / static_cast<float>(std::max(texture->height(), 1));
+        atlasSprite = textures.UiSprite(sprite.name);
+        if (atlasSprite) {
+            if (atlasSprite->transparent) return;  // drawn, it would change no pixel
+            texture = atlasSprite->texture;
+            uvMin = atlasSprite->uvMin;
+            uvMax = atlasSprite->uvMax;
+            aspect = static_cast<float>(atlasSprite->width) / static_cast<float>(std::max(atlasSprite->height, 1));
+        }
     }
     const Rect rect = image.preserveAspect && texture ? FitAspect(item.screenRect, aspect) : item.screenRect;
     QuadDraw quad = QuadDraw::Rect(rect.min.x, rect.min.y, rect.size.x, rect.size.y, WithGroupAlpha(image.color, item));
     quad.texture = texture;
     quad.uvMin = uvMin;
     quad.uvMax = uvMax;
+    quad.texelsOpaque = atlasSprite && atlasSprite->opaque;
     quad.clip = ToClip(item.clip);
     if (image.type == Image::Type::Filled) {
         quad.fill = ToFill(image.fillMethod);

@@ -142,12 +142,13 @@ TEST_F(TextDrawing, ColourTagsShadowsAndGradientsColourTheInk) {
 
 TEST_F(TextDrawing, TheCacheKeepsOneTexturePerRequest) {
     TextCache small(*fonts, 2);
-    const GpuTexture* first = small.Get({"Coins", "latin", 24});
+    const TextTexture* first = small.Get({"Coins", "latin", 24});
     ASSERT_TRUE(first);
+    const int firstHeight = first->texture->height();
     EXPECT_EQ(small.Get({"Coins", "latin", 24}), first);
-    const GpuTexture* bigger = small.Get({"Coins", "latin", 48});
+    const TextTexture* bigger = small.Get({"Coins", "latin", 48});
     ASSERT_TRUE(bigger);
-    EXPECT_GT(bigger->height(), first->height());
+    EXPECT_GT(bigger->texture->height(), firstHeight);
     small.Get({"Keys", "latin", 24});
     EXPECT_EQ(small.size(), 2u);
     EXPECT_EQ(small.Get({"", "latin", 24}), nullptr);
