@@ -460,7 +460,6 @@ BackendStore::Outcome<std::uint32_t> BackendStore::UpdateUserData(const std::str
                                                                   const std::map<std::string, std::string>& data,
                                                                   const std::vector<std::string>& keysToRemove,
                                                                   DataPermission permission) {
-    if (data.empty() && keysToRemove.empty()) return {Invalid("nothing to update")};
     if (data.size() > limits::kMaxKeysPerUpdate || keysToRemove.size() > limits::kMaxKeysPerUpdate) {
         return {Invalid("more than 10 keys in one update")};
     }
@@ -473,7 +472,15 @@ BackendStore::Outcome<std::uint32_t> BackendStore::UpdateUserData(const std::str
     for (const auto& key : keysToRemove) {
         if (auto problem = KeyProblem(key)) return {Invalid(*problem)};
     }
+    const bool changesNothing = data.empty() && keysToRemove.empty();
     return Transaction([&]() -> Outcome<std::uint32_t> {
+        const std::string column = VersionColumn(kind);
+        if (changesNothing) {
+            // An empty update is how a client with nothing changed asks for its data version.
+            SqlStatement version(db.get(), "SELECT " + column + " FROM accounts WHERE player_id=?");
+            if (!version.Bind(1, playerId).Step()) return {backend_errors::Make(backend_errors::kAccountNotFound, "no such player")};
+            return {Ok(), static_cast<std::uint32_t>(version.Int(0))};
+        }
         const std::int64_t now = NowMs();
         for (const auto& [key, value] : data) {
             SqlStatement(db.get(), "INSERT INTO user_data(player_id, kind, key, value, public, updated_ms) "
@@ -491,7 +498,6 @@ BackendStore::Outcome<std::uint32_t> BackendStore::UpdateUserData(const std::str
         if (static_cast<std::size_t>(count.Int(0)) > limits::kMaxKeysPerPlayer) {
             return {Invalid("more than 50 keys for one player")};
         }
-        const std::string column = VersionColumn(kind);
         SqlStatement(db.get(), "UPDATE accounts SET " + column + "=" + column + "+1 WHERE player_id=?").Bind(1, playerId).Run();
         SqlStatement version(db.get(), "SELECT " + column + " FROM accounts WHERE player_id=?");
         if (!version.Bind(1, playerId).Step()) return {backend_errors::Make(backend_errors::kAccountNotFound, "no such player")};

@@ -190,7 +190,6 @@ TEST_P(BackendSuite, BadUpdatesAreRefusedWhole) {
         {"value of 10001 bytes", {{"big", std::string(10'001, 'v')}}},
         {"value not UTF-8", {{"bad", "\xC3\x28"}}},
         {"a 51st key", {{"k0", "changed"}, {"one-more", "v"}}},
-        {"nothing", {}},
     };
     for (const auto& [what, data] : cases) {
         SCOPED_TRACE(what);
@@ -198,6 +197,10 @@ TEST_P(BackendSuite, BadUpdatesAreRefusedWhole) {
         EXPECT_EQ(status.code, errors::kInvalidParams);
         EXPECT_EQ(status.name, "InvalidParams");
     }
+    // An update of nothing is how a client with nothing changed learns its version: it writes nothing.
+    const auto [emptyStatus, emptyVersion] = Write(ticket, {});
+    EXPECT_TRUE(emptyStatus.Ok()) << emptyStatus.message;
+    EXPECT_EQ(emptyVersion, 5u);
     const auto [status, stored] = Read(ticket);
     EXPECT_EQ(stored.dataVersion, 5u);
     EXPECT_EQ(stored.data->size(), 50u);
