@@ -3,6 +3,7 @@
 #include "content/CameraRig.h"
 #include "content/CharacterCatalogue.h"
 #include "content/MainGameHud.h"
+#include "content/ResultPages.h"
 #include "content/ChaserTemplate.h"
 #include "content/ResourceHolderBuilder.h"
 #include "content/TrackContent.h"
@@ -196,6 +197,7 @@ void GameScenes::BuildMainGameScene(engine::World& world) {
     page.createEnemyLeft = &chaser;
     MainGameHud::Build(world, mainRoot, page, catalogue ? &catalogue->gameObject() : nullptr);
     PlacePageComponents(world, page);
+    ResultPages::Build(world, page);
     BuildMainSceneManagers(world);
 }
 

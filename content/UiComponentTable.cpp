@@ -14,6 +14,12 @@
 #include "screens/PageMainGame.h"
 #include "screens/PanelShowUseItem.h"
 #include "screens/UpdateCountTime.h"
+#include "screens/AnimationBridge.h"
+#include "screens/ButtonStatus.h"
+#include "screens/EffectUpScore.h"
+#include "screens/MessageBonusFirst.h"
+#include "screens/QuitGamePanel.h"
+#include "screens/VideoButton.h"
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 
@@ -374,6 +380,12 @@ const std::vector<UiComponentTable::Type>& Types() {
             GameComponent<UpdateCountTime>("UpdateCountTime"),
             GameComponent<ButtonItemBuy>("ButtonItemBuy"),
             GameComponent<PanelShowUseItem>("PanelShowUseItem"),
+            GameComponent<EffectUpScore>("EffectUpScore"),
+            GameComponent<VideoButton>("VideoButton"),
+            GameComponent<MessageBonusFirst>("MessageBonusFirst"),
+            GameComponent<QuitGamePanel>("QuitGamePanel"),
+            GameComponent<ButtonStatus>("ButtonStatus"),
+            GameComponent<AnimationBridge>("AnimationBridge"),
     };
     return types;
 }

@@ -14,10 +14,10 @@ public:
     void SetSkis();
     // Shows the whole part of Modules::totalScore.
     void SetMax();
-    // The quit question of the menu's back key; for now it counts its calls until the quit box
-    // comes with the top bar.
-    void OnShowQuitGamePanel() { ++quitPanelCalls; }
-    int quitPanelCalls = 0;
+    // The quit box of the menu's back key: its texts filled, shown, "TriOpen".
+    void OnShowQuitGamePanel();
+    engine::Ref<engine::GameObject> quitGamePanel;
+    void DeclareRefs(engine::RefVisitor& v) override { ENGINE_FIELDS(v, quitGamePanel); }
 
     int shownCoin = 0;
     int shownKey = 0;

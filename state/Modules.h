@@ -206,6 +206,13 @@ public:
     // digits, saved under "myName". Uploading the name (uploadName) needs the backend's display
     // name call, which is not built yet: it is logged and skipped.
     static void InitName(bool uploadName);
+    // The next player to pass in a run: the first of passRankScores, taken off the list, or none.
+    static void GetOnePassPlayer();
+    // currentPassPlayer on the run's next-player panel (panelHighScoreNow): its child "name" the
+    // player's display name and textHighScore the points still needed (never below 0, rounded,
+    // comma-grouped). Nothing without a current player. The head and frame pictures from the
+    // avatar string come with the board rows.
+    static void SetPassPlayerInfo();
 
     // ---- in-run presentation (Modules_Presentation.cpp)
     // Each acts on the scene references of Modules (set by the main page) and does nothing
@@ -243,6 +250,10 @@ public:
     // The in-run banner: 0 win, 1 lose, any other value the bonus road. Nothing while a win or
     // lose banner shows.
     static void ShowMessageBonusRoad(int typeMessage);
+    // The race result banner (panelTextEffectWinLose): 0 win, 1 lose. With a title and a bonus
+    // above 0 it shows both and pays the bonus coins (saved at once); otherwise it hides them and
+    // pays nothing.
+    static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
 
     // ---- awards, bag, unlocks, upgrades and checks (Modules_Awards.cpp, Modules_Upgrades.cpp)
     // Item ids are those of ItemIds; chest boxes are opened by their page, not here.
