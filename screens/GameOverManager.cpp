@@ -100,7 +100,10 @@ void GameOverManager::Init() {
         video->offered = true;
         video->Refresh();
     }
-    if (!claimOpen) ShowBottom();  // nothing to claim
+    if (!claimOpen) {  // nothing to claim
+        SetShown(get, false);
+        ShowBottom();
+    }
     UpdateRedDot();
     if (engine::GameObject* restart = effect.Get()) {
         restart->SetActive(false);

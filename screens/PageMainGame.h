@@ -263,6 +263,12 @@ public:
     }
     // ---- end of run input and back key
 
+    // ---- page shown (PageMainGame_Shown.cpp)
+    // Each time the page is shown (its first showing, and each return from another page): the
+    // top menu bar with it.
+    void OnEnable() override;
+    // ---- end of page shown
+
     void DeclareRefs(engine::RefVisitor& v) override {
         ENGINE_FIELDS(v, terrainController, cameraController, createEnemyLeft, originSwipeDistX, originSwipeDistY);
         DeclareFlowRefs(v);
