@@ -30,7 +30,6 @@ void SetLanguageText(const engine::Ref<engine::Text>& text, const char* key) {
     t->font = AllLanguages::FontA(Modules::indexLanguage);
 }
 
-// Shows `to` on the page and opens it with the given root hidden from the main page.
 void OpenPage(const engine::Ref<engine::GameObject>& to) {
     if (engine::GameObject* page = to.Get()) {
         page->SetActive(true);
@@ -51,18 +50,19 @@ void PageHighScore::CallStart() {
     ++calls;
     if (Modules::containTopMenu) Modules::containTopMenu->SetActive(false);
     SetTexts();
-    scoreShow = Modules::gameType == GameType::Rank
-                        ? Modules::scorePlayer + 2.0f * static_cast<float>(Modules::coinPlayer)
-                        : std::trunc(Modules::totalScore);
+    const float newValue = Modules::gameType == GameType::Rank
+                                   ? Modules::scorePlayer + 2.0f * static_cast<float>(Modules::coinPlayer)
+                                   : std::trunc(Modules::totalScore);
+    scoreShow = static_cast<int>(std::trunc(newValue));
     engine::Text* number = textHighScore.Get();
     if (auto* effect = number ? number->gameObject().GetComponent<EffectUpScore>() : nullptr) {
-        effect->StartEffect(scoreShow, false, 0.0f, true);
+        effect->StartEffect(newValue, false, 0.0f, true);
     } else if (number) {
-        number->text = Util::ValueFormatComma(std::to_string(static_cast<long long>(std::round(scoreShow))));
+        number->text = Util::ValueFormatComma(std::to_string(static_cast<long long>(std::round(newValue))));
     }
     RemoveHero();
     ShowHero(Modules::videoTryHero != 0 ? Modules::videoTryHero : Modules::currentUseCloth);
-    engine::log::Info("new high score {}", static_cast<long long>(std::trunc(scoreShow)));
+    engine::log::Info("new high score {}", scoreShow);
 }
 
 void PageHighScore::SetTexts() {

@@ -32,13 +32,14 @@ public:
     // The hero the page shows, made by CallStart.
     engine::Ref<engine::GameObject> heroShow;
     bool moveOver = false;  // the hero has arrived
-    // The score the page counts up to.
-    float scoreShow = 0.0f;
+    // The new value, truncated to a whole number (what is uploaded); the count-up shows it
+    // rounded from its unrounded value.
+    int scoreShow = 0;
     int calls = 0;
 
     void DeclareRefs(engine::RefVisitor& v) override {
         ENGINE_FIELDS(v, textHighScore, textTitleHighScore, textTapToContinue, pointBeginHero, pointShowHero,
-                      angleBeginHero, speedMove, parentHero, heroShow);
+                      angleBeginHero, speedMove, parentHero, heroShow, scoreShow);
     }
     const engine::MessageTable* Messages() const override;
 

@@ -5,6 +5,7 @@
 #include "run/ItemAddHero.h"
 #include "screens/PageMainGame.h"
 #include "screens/PanelShowUseItem.h"
+#include "state/AllLanguages.h"
 #include "state/SaveLoadData.h"
 #include "state/TypeItems.h"
 #include "tests/support/game/GameSandbox.h"
@@ -350,27 +351,27 @@ TEST_F(PresentationHelpersTest, TheRaceBannerPaysOnlyWithATitleAndABonusAboveZer
         const char* title;
         int bonus;
         int paid;
-        const char* result;
+        const char* resultKey;
     };
     const Case cases[] = {
-            {0, "Three wins", 500, 500, "YOU WIN"},
-            {0, "", 500, 0, "YOU WIN"},
-            {0, "Three wins", 0, 0, "YOU WIN"},
-            {0, "Three wins", -20, 0, "YOU WIN"},
-            {1, "", 0, 0, "YOU LOSE"},
+            {0, "Three wins", 500, 500, "playYouWin"},
+            {0, "", 500, 0, "playYouWin"},
+            {0, "Three wins", 0, 0, "playYouWin"},
+            {0, "Three wins", -20, 0, "playYouWin"},
+            {1, "", 0, 0, "playYouLose"},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.title) + " / " + std::to_string(c.bonus);
         Modules::totalCoin = 100;
         Modules::ShowMessageWinLose(c.type, c.title, c.bonus);
         EXPECT_TRUE(banner.activeSelf()) << name;
-        EXPECT_EQ(result.text, c.result) << name;
+        EXPECT_EQ(result.text, AllLanguages::Text(c.resultKey, 0)) << name;
         EXPECT_EQ(Modules::totalCoin, 100 + c.paid) << name;
         EXPECT_EQ(title.gameObject().activeSelf(), c.paid > 0) << name;
         EXPECT_EQ(value.gameObject().activeSelf(), c.paid > 0) << name;
         if (c.paid > 0) {
             EXPECT_EQ(title.text, c.title);
-            EXPECT_EQ(value.text, "+500 coins");
+            EXPECT_EQ(value.text, "+500 " + AllLanguages::Text("playCoins", 0));
             EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "600");  // saved at once
         }
     }
