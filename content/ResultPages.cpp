@@ -20,9 +20,9 @@
 namespace qv {
 namespace {
 
-// The high-score stage: the hero walks at y -1000 (pointShowHero of the layout), far from the
+// The high-score stage: the hero walks at x 500 (pointShowHero of the layout), far beside the
 // track, seen from the front by the page's camera.
-constexpr glm::vec3 kStageCamera{0.0f, -997.8f, 7.0f};
+constexpr glm::vec3 kStageCamera{500.0f, 2.2f, 7.0f};
 constexpr glm::vec4 kStageBackdrop{0.17f, 0.20f, 0.40f, 1.0f};  // the style's "panel" colour
 
 template <class T>

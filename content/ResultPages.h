@@ -5,7 +5,7 @@
 //   plays the opening clip animation/game_over.json with the events SetScore, SetCoin,
 //   ShowClaimBtn and FadeInOver);
 // - ui/high_score.json under containHighScore, wiring the PageHighScore of its "MainCamera",
-//   which also gets the page's own camera: it looks at the stage far below the track where the
+//   which also gets the page's own camera: it looks at the stage far beside the track where the
 //   page's hero walks in, and its clear colour is the page's backdrop;
 // - ui/quit_box.json under containTopMenu, wiring the top bar's quit box.
 // The reward pop-up and the free hero try offer the results page opens get their components on
