@@ -4,6 +4,7 @@
 #include "content/CharacterCatalogue.h"
 #include "content/MainGameHud.h"
 #include "content/MenuOverlays.h"
+#include "content/ResultPages.h"
 #include "content/ChaserTemplate.h"
 #include "content/ResourceHolderBuilder.h"
 #include "content/TrackContent.h"
@@ -194,6 +195,7 @@ void GameScenes::BuildMainGameScene(engine::World& world) {
     MainGameHud::Build(world, mainRoot, page, catalogue ? &catalogue->gameObject() : nullptr);
     PlacePageComponents(world, page);
     MenuOverlays::Build(world, page);
+    ResultPages::Build(world, page);
     BuildMainSceneManagers(world);
 }
 

@@ -21,14 +21,19 @@
 #include "meta/MessageSetting.h"
 #include "online/MessageInviteFB.h"
 #include "online/MessageShareFB.h"
+#include "screens/AnimationBridge.h"
 #include "screens/AutoDisableMe.h"
+#include "screens/ButtonStatus.h"
 #include "screens/DeactiveMessageBox.h"
 #include "screens/DisableMe.h"
 #include "screens/EffectUpScore.h"
 #include "screens/GetItem.h"
 #include "screens/GetItemsController.h"
 #include "screens/HideMyselfDelay.h"
+#include "screens/MessageBonusFirst.h"
+#include "screens/QuitGamePanel.h"
 #include "screens/TopMenuPannel.h"
+#include "screens/VideoButton.h"
 #include "state/AllLanguages.h"
 #include "state/LoadingPanel.h"
 #include "state/Modules.h"
@@ -409,6 +414,10 @@ const std::vector<UiComponentTable::Type>& Types() {
             GameComponent<PlayAudioOnEnable>("PlayAudioOnEnable"),
             GameComponent<LoadingPanel>("LoadingPanel"),
             GameComponent<TextLoading>("TextLoading"),
+            GameComponent<VideoButton>("VideoButton"),
+            GameComponent<MessageBonusFirst>("MessageBonusFirst"),
+            GameComponent<QuitGamePanel>("QuitGamePanel"),
+            GameComponent<ButtonStatus>("ButtonStatus"),
     };
     return types;
 }

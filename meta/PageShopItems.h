@@ -11,6 +11,10 @@ public:
     void RefreshRed() { ++redRefreshes; }
     // The home button: not built yet (the shop's own work), it does nothing so far.
     void ButtonGoHomeClick() {}
+    // Opens the shop on a tab (1 the upgrades). The shop has no look yet: the page says so in
+    // the log and goes back to the main page, with the menu music on again and the menu state
+    // after a game over.
+    void CallStart(int indexTab);
 
     int redRefreshes = 0;
 

@@ -44,6 +44,15 @@ void TournamentView::OnClickEnterForest(const bool tryHero) {
 
 void TournamentView::OnClickBack() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
+    BackToMainPage();
+}
+
+void TournamentView::CallStart(const int indexTab) {
+    engine::log::Info("tournament page (tab {}) has no look yet: back to the main page", indexTab);
+    BackToMainPage();
+}
+
+void TournamentView::BackToMainPage() {
     gameObject().SetActive(false);
     ShowMainGame();
     if (Modules::statusGame != StatusGame::over) return;

@@ -17,6 +17,12 @@ public:
     // Back to the main page; after a game over also the main-road bend and the menu state with
     // the pop-up queue.
     void OnClickBack();
+    // Opens the page on a tab (0 rank list, 2 milestones). The board has no look yet, so the
+    // page says so in the log and goes back to the main page at once, as OnClickBack does.
+    void CallStart(int indexTab);
+
+private:
+    void BackToMainPage();
 };
 
 }  // namespace qv

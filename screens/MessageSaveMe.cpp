@@ -70,24 +70,18 @@ void MessageSaveMe::StartShowMessage() {
     tunTime = 0;
     mesShow = true;
     beClickSkillSave = false;
-    waitingVideo = false;
     SetText(countDownTxt, std::to_string(SecondsLeft(totalTime)));
 
     const bool freeRevive = Modules::skillFreeSaveCount > 0;
     SetShown(skillFreeSave, freeRevive);
     SetShown(keySaveBtn, !freeRevive);
-    if (freeRevive) {
-        // A free revive replaces the paid ones.
-        SetShown(butShareVideo, false);
-        SetShown(videoLoading, false);
-    } else {
-        ShowVideoButtons();
-    }
+    // A free revive replaces the paid ones.
+    OfferVideo(!freeRevive && Modules::beFreeReBorn);
     engine::log::Info("revive offered for {} keys", KeyCost());
 }
 
 void MessageSaveMe::FixedUpdate() {
-    if (mesShow && !waitingVideo) {
+    if (mesShow && !WaitingVideo()) {
         if (!CountDownOver()) {
             ++tunTime;
             SetText(countDownTxt, std::to_string(SecondsLeft(totalTime - tunTime)));
@@ -95,13 +89,23 @@ void MessageSaveMe::FixedUpdate() {
             EndRun(true);
         }
     }
-    if (!beClickSkillSave && Modules::skillFreeSaveCount <= 0) ShowVideoButtons();
+    if (!beClickSkillSave && Modules::skillFreeSaveCount <= 0) OfferVideo(Modules::beFreeReBorn);
 }
 
-void MessageSaveMe::ShowVideoButtons() {
-    const bool ready = AdIronSourcesManager::RewardedReady();
-    SetShown(butShareVideo, ready && Modules::beFreeReBorn);
-    SetShown(videoLoading, !ready && Modules::beFreeReBorn);
+bool MessageSaveMe::WaitingVideo() const {
+    const VideoButton* video = videoButton.Get();
+    return video && video->Pending();
+}
+
+void MessageSaveMe::OfferVideo(const bool offered) {
+    if (VideoButton* video = videoButton.Get()) {
+        video->offered = offered;
+        video->Refresh();
+        return;
+    }
+    engine::log::WarnOnce("revive box: no video button in the layout; no video revive is offered");
+    SetShown(butShareVideo, false);
+    SetShown(videoLoading, false);
 }
 
 void MessageSaveMe::CloseOffer() {
@@ -112,7 +116,7 @@ void MessageSaveMe::CloseOffer() {
 
 void MessageSaveMe::OnClickSkillSave() {
     ClickSound();
-    if (waitingVideo || !mesShow || CountDownOver()) return;
+    if (WaitingVideo() || !mesShow || CountDownOver()) return;
     beClickSkillSave = true;
     Modules::Reborn();
     CloseOffer();
@@ -122,17 +126,15 @@ void MessageSaveMe::OnClickSkillSave() {
 
 void MessageSaveMe::OnClickFree() {
     ClickSound();
-    if (waitingVideo || !mesShow || CountDownOver()) return;
-    waitingVideo = true;
+    VideoButton* video = videoButton.Get();
+    if (!video || WaitingVideo() || !mesShow || CountDownOver()) return;
     engine::Ref<MessageSaveMe> self = this;
-    AdIronSourcesManager::Rewarded("VideoSaveMe", [self](const bool rewarded) {
+    video->Request("VideoSaveMe", [self](const bool rewarded) {
         if (MessageSaveMe* box = self.Get()) box->AnswerVideo(rewarded);
     });
 }
 
 void MessageSaveMe::AnswerVideo(const bool rewarded) {
-    if (!waitingVideo) return;
-    waitingVideo = false;
     if (!rewarded) {
         engine::log::Info("reborn free fail");
         return;
@@ -146,7 +148,7 @@ void MessageSaveMe::AnswerVideo(const bool rewarded) {
 
 void MessageSaveMe::ButtonSaveMeClick() {
     ClickSound();
-    if (waitingVideo || !mesShow || CountDownOver()) return;
+    if (WaitingVideo() || !mesShow || CountDownOver()) return;
     if (!Modules::HandleReborn()) {
         if (engine::GameObject* box = Modules::mesNotEnoughKey.Get()) {
             box->SetActive(true);
@@ -163,7 +165,7 @@ void MessageSaveMe::ButtonSaveMeClick() {
 void MessageSaveMe::PanelOutsideClick() {
     // Only a running offer ends here: a tap during the closing clip, after a revive or after
     // the count-down ran out, would end the run a second time.
-    if (waitingVideo || !mesShow) return;
+    if (WaitingVideo() || !mesShow) return;
     EndRun(false);
 }
 

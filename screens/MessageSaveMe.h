@@ -10,6 +10,8 @@
 // the results once. While a rewarded video is asked for and unanswered the count-down stands and
 // taps are ignored: the answer decides.
 
+#include "screens/VideoButton.h"
+
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 
@@ -30,12 +32,13 @@ public:
     engine::Ref<engine::GameObject> skillFreeSave;
     engine::Ref<engine::GameObject> butShareVideo;
     engine::Ref<engine::GameObject> videoLoading;
+    // Shows butShareVideo or videoLoading and carries the video request.
+    engine::Ref<VideoButton> videoButton;
     int timeCooldown = 3;      // seconds of the offer
     int totalTime = 0;         // the offer in physics steps
     int tunTime = 0;           // physics steps elapsed
     bool mesShow = false;      // the count-down is running
     bool beClickSkillSave = false;
-    bool waitingVideo = false;  // a rewarded video was asked for and has not answered
     int offersShown = 0;        // offers started since the box was made
 
     void StartShowMessage();
@@ -48,6 +51,9 @@ public:
     // results routing. Also the not-enough-keys box's way out.
     static void GoToGameOver();
 
+    // A rewarded video was asked for and has not answered.
+    bool WaitingVideo() const;
+
     // Text shown for the seconds left: whole seconds, rounded up.
     static int SecondsLeft(int stepsLeft);
 
@@ -55,7 +61,7 @@ public:
     const engine::MessageTable* Messages() const override;
     void DeclareRefs(engine::RefVisitor& v) override {
         ENGINE_FIELDS(v, textSaveMe, textButUpVideo, totalTextKey, textKey, countDownTxt, keySaveBtn, skillFreeSave,
-                      butShareVideo, videoLoading, timeCooldown);
+                      butShareVideo, videoLoading, videoButton, timeCooldown);
     }
 
 private:
@@ -63,7 +69,7 @@ private:
     // The box closes after a revive or a hand-over: no count-down left to end the run.
     void CloseOffer();
     void EndRun(bool hideNow);
-    void ShowVideoButtons();
+    void OfferVideo(bool offered);
     void AnswerVideo(bool rewarded);
 };
 

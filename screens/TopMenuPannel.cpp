@@ -6,6 +6,7 @@
 #include "online/MessageInviteFB.h"
 #include "online/MessageShareFB.h"
 #include "screens/EffectUpScore.h"
+#include "screens/QuitGamePanel.h"
 #include "screens/SoundManager.h"
 #include "state/Modules.h"
 #include "state/PageLookup.h"
@@ -13,6 +14,7 @@
 #include "state/SaveLoadData.h"
 #include "state/Util.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageTable.h"
 
@@ -221,6 +223,19 @@ void TopMenuPannel::OnClickInviteFacebookBtn() {
 void TopMenuPannel::ShowBarRows(const bool shown) {
     SetShown(title, shown);
     SetShown(down, shown);
+}
+
+
+void TopMenuPannel::OnShowQuitGamePanel() {
+    engine::GameObject* box = quitGamePanel.Get();
+    if (!box) {
+        engine::log::Warn("top bar: no quit box in the scene");
+        return;
+    }
+    if (auto* panel = box->GetComponent<QuitGamePanel>()) panel->ShowQuitGame();
+    box->SetActive(true);
+    if (auto* animator = box->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+    engine::log::Info("dialog {} opened", box->name());
 }
 
 }  // namespace qv

@@ -62,14 +62,14 @@ public:
     void OpenSetting();
     void ResetSetting();
 
-    // The quit question of the menu's back key; for now it counts its calls until the quit box
-    // comes with the top bar.
-    void OnShowQuitGamePanel() { ++quitPanelCalls; }
-    int quitPanelCalls = 0;
+    // The quit box of the menu's back key: its texts filled, shown, "TriOpen".
+    void OnShowQuitGamePanel();
+    engine::Ref<engine::GameObject> quitGamePanel;
 
     const engine::MessageTable* Messages() const override;
     void DeclareRefs(engine::RefVisitor& v) override {
-        ENGINE_FIELDS(v, anim, name, max, key, coin, skis, inviteFBBox, shareFBBox, rateBox, mesSetting, title, down);
+        ENGINE_FIELDS(v, anim, name, max, key, coin, skis, inviteFBBox, shareFBBox, rateBox, mesSetting, title, down,
+                      quitGamePanel);
     }
 
 private:

@@ -257,6 +257,10 @@ public:
     // The in-run banner: 0 win, 1 lose, any other value the bonus road. Nothing while a win or
     // lose banner shows.
     static void ShowMessageBonusRoad(int typeMessage);
+    // The race result banner (panelTextEffectWinLose): 0 win, 1 lose. With a title and a bonus
+    // above 0 it shows both and pays the bonus coins (saved at once); otherwise it hides them and
+    // pays nothing.
+    static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
 
     // ---- awards, bag, unlocks, upgrades and checks (Modules_Awards.cpp, Modules_Upgrades.cpp)
     // Item ids are those of ItemIds; chest boxes are opened by their page, not here.

@@ -305,4 +305,31 @@ void Modules::ShowMessageBonusRoad(const int typeMessage) {
     oldTypeMessage = typeMessage;
 }
 
+void Modules::ShowMessageWinLose(const int typeMessage, const std::string& textTitle, const int valueBonus) {
+    engine::GameObject* banner = panelTextEffectWinLose.Get();
+    if (!banner) return;
+    banner->SetActive(true);
+    engine::GameObject* texts = ChildAt(*banner, 1);
+    if (auto* result = ComponentAt<engine::Text>(texts, 0)) {
+        result->gradientEndColor = typeMessage == 1 ? kLoseRed : kWinGreen;
+        result->text = AllLanguages::Text(typeMessage == 1 ? "playYouLose" : "playYouWin", indexLanguage);
+        result->font = AllLanguages::FontA(indexLanguage);
+    }
+    const bool paid = !textTitle.empty() && valueBonus > 0;
+    auto* title = ComponentAt<engine::Text>(texts, 1);
+    auto* value = ComponentAt<engine::Text>(texts, 2);
+    for (engine::Text* text : {title, value}) {
+        if (!text) continue;
+        text->gameObject().SetActive(paid);
+        text->font = AllLanguages::FontA(indexLanguage);
+    }
+    if (paid) {
+        if (title) title->text = textTitle;
+        if (value) value->text = "+" + std::to_string(valueBonus) + " " + AllLanguages::Text("playCoins", indexLanguage);
+        totalCoin += valueBonus;
+        SaveCoin();
+    }
+    if (auto* animator = banner->GetComponent<engine::Animator>()) animator->Play("TextEffectWinLoseRun");
+}
+
 }  // namespace qv

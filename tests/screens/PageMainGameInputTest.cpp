@@ -3,6 +3,7 @@
 
 #include "screens/PageMainGame.h"
 
+#include "screens/QuitGamePanel.h"
 #include "screens/TopMenuPannel.h"
 #include "state/Modules.h"
 #include "state/PageLookup.h"
@@ -258,7 +259,8 @@ TEST_F(PageMainGameInputTest, TheBackKeyPausesARunAsksToQuitInTheMenuAndWaitsFor
     engine::World& world = sandbox.World();
     TopMenuPannel* top = PageLookup::InTopMenuCamera<TopMenuPannel>(Modules::containTopMenu);
     ASSERT_NE(top, nullptr);
-    TopMenuPannel& bar = *top;
+    ASSERT_TRUE(top->quitGamePanel);
+    engine::GameObject& quitBox = *top->quitGamePanel;
     engine::GameObject& pauseBox = world.CreateObject("MesPauseGame");
     pauseBox.SetActive(false);
     Page().mesPauseGame = &pauseBox;
@@ -290,18 +292,24 @@ TEST_F(PageMainGameInputTest, TheBackKeyPausesARunAsksToQuitInTheMenuAndWaitsFor
         Modules::statusGame = c.status;
         Modules::gameType = c.type;
         if (c.openDialog) c.openDialog->SetActive(true);
-        const int asked = bar.quitPanelCalls;
         PressKey("Escape");
         EXPECT_EQ(pauseBox.activeSelf(), c.pauses || c.openDialog == &pauseBox) << c.name;
-        EXPECT_EQ(bar.quitPanelCalls - asked, c.asksToQuit ? 1 : 0) << c.name;
+        EXPECT_EQ(quitBox.activeSelf(), c.asksToQuit) << c.name;
         pauseBox.SetActive(false);
+        quitBox.SetActive(false);
         if (c.openDialog) c.openDialog->SetActive(false);
     }
-    // The quit box the top bar opens is none of those dialogs: the back key asks again with it open.
+    // The quit box the top bar opens is none of those dialogs: the back key asks again with it
+    // open, filling its texts anew.
     Modules::statusGame = StatusGame::menu;
     PressKey("Escape");
+    ASSERT_TRUE(quitBox.activeSelf());
+    engine::Text* title = quitBox.GetComponent<QuitGamePanel>()->title.Get();
+    ASSERT_NE(title, nullptr);
+    title->text.clear();
     PressKey("Escape");
-    EXPECT_EQ(bar.quitPanelCalls, 3);
+    EXPECT_TRUE(quitBox.activeSelf());
+    EXPECT_EQ(title->text, "Quit");
 }
 
 TEST_F(PageMainGameInputTest, TheBackKeyWithADialogOpenSkipsTheRestOfItsFrame) {

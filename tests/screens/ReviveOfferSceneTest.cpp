@@ -236,7 +236,7 @@ TEST_F(ReviveOfferSceneTest, WithNoVideoReadyTheVideoReviveAnswersAtOnceAndTheOf
     StepPhysics(10);
     box->OnClickFree();
     EXPECT_TRUE(box->mesShow);
-    EXPECT_FALSE(box->waitingVideo);
+    EXPECT_FALSE(box->WaitingVideo());
     StepPhysics(1);
     EXPECT_EQ(box->tunTime, 11);
 }

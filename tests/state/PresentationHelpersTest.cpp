@@ -5,6 +5,7 @@
 #include "run/ItemAddHero.h"
 #include "screens/PageMainGame.h"
 #include "screens/PanelShowUseItem.h"
+#include "state/AllLanguages.h"
 #include "state/SaveLoadData.h"
 #include "state/TypeItems.h"
 #include "tests/support/game/GameSandbox.h"
@@ -330,6 +331,50 @@ TEST_F(PresentationHelpersTest, PopUpsAndTheEventCounterShowTheirNumbers) {
     Modules::UpdateActiveItem();
     EXPECT_EQ(count.text, "1");
     EXPECT_FLOAT_EQ(Modules::getActiveItem, 2.0f);
+}
+
+// The race banner pays its bonus only when it has a title to show it under and the bonus is
+// above 0; its texts show as the banner's second child holds them: result, title, value.
+TEST_F(PresentationHelpersTest, TheRaceBannerPaysOnlyWithATitleAndABonusAboveZero) {
+    engine::GameObject& banner = Make("PanelTextEffectWinLose");
+    Make("BG", &banner);
+    engine::GameObject& texts = Make("Texts", &banner);
+    engine::Text& result = MakeText("Result", texts);
+    engine::Text& title = MakeText("Title", texts);
+    engine::Text& value = MakeText("Value", texts);
+    banner.SetActive(false);
+    Modules::panelTextEffectWinLose = &banner;
+    Modules::indexLanguage = 0;
+
+    struct Case {
+        int type;
+        const char* title;
+        int bonus;
+        int paid;
+        const char* resultKey;
+    };
+    const Case cases[] = {
+            {0, "Three wins", 500, 500, "playYouWin"},
+            {0, "", 500, 0, "playYouWin"},
+            {0, "Three wins", 0, 0, "playYouWin"},
+            {0, "Three wins", -20, 0, "playYouWin"},
+            {1, "", 0, 0, "playYouLose"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.title) + " / " + std::to_string(c.bonus);
+        Modules::totalCoin = 100;
+        Modules::ShowMessageWinLose(c.type, c.title, c.bonus);
+        EXPECT_TRUE(banner.activeSelf()) << name;
+        EXPECT_EQ(result.text, AllLanguages::Text(c.resultKey, 0)) << name;
+        EXPECT_EQ(Modules::totalCoin, 100 + c.paid) << name;
+        EXPECT_EQ(title.gameObject().activeSelf(), c.paid > 0) << name;
+        EXPECT_EQ(value.gameObject().activeSelf(), c.paid > 0) << name;
+        if (c.paid > 0) {
+            EXPECT_EQ(title.text, c.title);
+            EXPECT_EQ(value.text, "+500 " + AllLanguages::Text("playCoins", 0));
+            EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "600");  // saved at once
+        }
+    }
 }
 
 }  // namespace
