@@ -9,6 +9,8 @@
 namespace qv {
 
 void PageShopItems::CallStart(const int indexTab) {
+    ++starts;
+    startTab = indexTab;
     engine::log::Info("shop page (tab {}) has no look yet: back to the main page", indexTab);
     if (engine::GameObject* shop = Modules::containShopItem.Get()) shop->SetActive(false);
     if (engine::GameObject* main = Modules::containMainGame.Get()) main->SetActive(true);

@@ -19,12 +19,9 @@ public:
     int redRefreshes = 0;
 
     // The top bar's shortcuts: the row to scroll to (1 hoverboards, 2 coins and keys) and the
-    // page's opening. For now they keep what they were asked; the rows come with the shop.
+    // page's openings (`starts`, `startTab`). For now they keep what they were asked; the rows
+    // come with the shop.
     void ScrollToPoint(int point) { scrolledTo = point; }
-    void CallStart(int tab) {
-        ++starts;
-        startTab = tab;
-    }
     int scrolledTo = 0;
     int starts = 0;
     int startTab = -1;

@@ -3,6 +3,7 @@
 // shares with the revive box, and the first-run bonus box that comes before it once.
 #include "run/HeroController.h"
 #include "screens/GameOverManager.h"
+#include "screens/GetItemsController.h"
 #include "screens/MessageSaveMe.h"
 #include "screens/VideoButton.h"
 #include "state/AllLanguages.h"
@@ -217,6 +218,15 @@ TEST_F(ResultsVideoSceneTest, ARewardedDoubleClaimClosesTheClaimAtOnceAndPaysTwi
     ads.AnswerRewarded(true);
     EXPECT_FALSE(Shown(page->get));
     EXPECT_FALSE(page->ClaimOpen());
+    // The doubled coins come through the reward pop-up, paid as it closes.
+    auto* popUp = M::containGetItem->GetComponentInChildren<GetItemsController>(true);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->Showing());
+    EXPECT_EQ(M::totalCoin, 100);
+    StepSeconds(1.0);
+    popUp->OnClickGetItem(true);
+    for (int frame = 0; frame < 300 && popUp->Showing(); ++frame) StepSeconds(0.02);
+    EXPECT_FALSE(popUp->Showing());
     EXPECT_EQ(M::totalCoin, 100 + 2468);
     EXPECT_EQ(SavedCoins(), 2568);
     EXPECT_TRUE(Shown(page->bottom));

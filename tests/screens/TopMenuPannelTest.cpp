@@ -173,11 +173,15 @@ TEST_F(TopMenuPannelTest, TheShopShortcutsOpenTheShopAtTheirRowOverTheMenu) {
         const int starts = shop->starts;
         press();
         EXPECT_EQ(shop->scrolledTo, c.row);
-        EXPECT_TRUE(Modules::containShopItem->activeSelf());
-        EXPECT_FALSE(Modules::containMainGame->activeSelf());
         EXPECT_EQ(shop->starts, starts + 1);
         EXPECT_EQ(shop->startTab, 0);
+        // The shop has no look yet: it hands the screen back to the main page, never a blank one.
+        EXPECT_FALSE(Modules::containShopItem->activeSelf());
+        EXPECT_TRUE(Modules::containMainGame->activeSelf());
+        Modules::containShopItem->SetActive(true);
+        shop->scrolledTo = 0;
         press();  // the shop already shown: it scrolls, and opens no second time
+        EXPECT_EQ(shop->scrolledTo, c.row);
         EXPECT_EQ(shop->starts, starts + 1);
     }
 }
