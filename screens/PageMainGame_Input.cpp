@@ -140,8 +140,8 @@ void PageMainGame::ReadBackKey(bool& skipRest) {
         return;
     }
     if (Modules::statusGame == StatusGame::play) {
-        // Also in a ranked run, whose pause button is hidden: the back key is the way to pause.
-        ButtonPauseGameClick();
+        // A ranked run has no pause: its pause button is hidden, and the back key keeps to that.
+        if (Modules::gameType != GameType::Rank) ButtonPauseGameClick();
     } else if (Modules::statusGame == StatusGame::menu) {
         ButtonSettingClick();
     }

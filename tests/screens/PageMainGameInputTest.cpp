@@ -276,11 +276,11 @@ TEST_F(PageMainGameInputTest, TheBackKeyPausesARunAsksToQuitInTheMenuAndWaitsFor
         bool pauses;
         bool asksToQuit;
     };
-    // A ranked run hides its pause button; the back key pauses it all the same.
+    // A ranked run hides its pause button, and its back key pauses nothing either.
     const std::vector<Case> cases = {
             {"menu", StatusGame::menu, GameType::Normal, nullptr, false, true},
             {"normal run", StatusGame::play, GameType::Normal, nullptr, true, false},
-            {"ranked run", StatusGame::play, GameType::Rank, nullptr, true, false},
+            {"ranked run", StatusGame::play, GameType::Rank, nullptr, false, false},
             {"start animation", StatusGame::start, GameType::Normal, nullptr, false, false},
             {"pause", StatusGame::pause, GameType::Normal, nullptr, false, false},
             {"revive box", StatusGame::play, GameType::Normal, Modules::mesSaveMeBox.Get(), false, false},
