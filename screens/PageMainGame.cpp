@@ -16,6 +16,7 @@ const engine::MessageTable* PageMainGame::Messages() const {
             {"StartMainGame", &PageMainGame::StartMainGame},
             {"HideCarPolice", &PageMainGame::HideCarPolice},
             {"OnClickUseSkis", &PageMainGame::OnClickUseSkis},
+            {"ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick},
     });
     return &table;
 }

@@ -297,7 +297,12 @@ public:
     // first player to pass on it.
     void ShowFirstPassPlayer();
 
-    void DeclareHudRefs(engine::RefVisitor& v) { ENGINE_FIELDS(v, textNeedKeys, textTotalKeySave); }
+    // The run's pause button (with its ButtonStatus): shown but in a ranked run, which has no
+    // pause, and disabled in an online race's view.
+    engine::Ref<engine::GameObject> buttonPause;
+    void ShowPauseButton();
+
+    void DeclareHudRefs(engine::RefVisitor& v) { ENGINE_FIELDS(v, textNeedKeys, textTotalKeySave, buttonPause); }
     // ---- end of next players to pass and the not-enough-keys texts
     // ---- menu widgets and pop-up queue (PageMainGame_Queue.cpp)
     engine::Ref<engine::GameObject> tryHeroBtn;   // the free hero try's button

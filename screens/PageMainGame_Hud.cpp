@@ -1,6 +1,7 @@
 #include "screens/PageMainGame.h"
 
 #include "online/PlayFabStatistic.h"
+#include "screens/ButtonStatus.h"
 #include "state/AllLanguages.h"
 #include "state/GameHost.h"
 #include "state/Modules.h"
@@ -135,6 +136,15 @@ void PageMainGame::UpdateNeedKeys(const int total) {
     if (engine::Text* text = textNeedKeys.Get()) {
         text->text = AllLanguages::Text("playKeyNeed", Modules::indexLanguage) + " " + std::to_string(total);
     }
+}
+
+void PageMainGame::ShowPauseButton() {
+    engine::GameObject* button = buttonPause.Get();
+    if (!button) return;
+    if (auto* status = button->GetComponent<ButtonStatus>()) {
+        Modules::startViewOnline ? status->Disable() : status->Enable();
+    }
+    button->SetActive(Modules::gameType != GameType::Rank);
 }
 
 }  // namespace qv

@@ -133,6 +133,7 @@ void PageMainGame::BeginPlay() {
     SetActive(containUIPlay, true);
     PlaceTopForBanner();
     if (Modules::totalSkis > 0) ShowSkis();
+    ShowPauseButton();
     CreateButtonItemBuys();
     SetupCharacterPlay();
     SetActive(Modules::panelMissions, false);

@@ -8,6 +8,7 @@
 
 #include "clients/analytics/AnalyticsClient.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 #include <glm/geometric.hpp>
@@ -113,3 +114,41 @@ TEST_F(PageMainGameStartTest, TheRunStartEmptiesThePopUpQueueSoNoStaleStepRunsLa
 }
 
 }  // namespace
+
+TEST_F(PageMainGameStartTest, ThePauseButtonShowsButInARankedRunAndTakesNoTapInAnOnlineRacesView) {
+    engine::GameObject* button = Page().buttonPause.Get();
+    ASSERT_NE(button, nullptr) << "the layout wires the pause button";
+    auto* tap = button->GetComponent<engine::Button>();
+    ASSERT_NE(tap, nullptr);
+    const struct {
+        const char* name;
+        GameType type;
+        bool onlineView;
+        bool shown;
+        bool takesTaps;
+    } cases[] = {
+        {"normal run", GameType::Normal, false, true, true},
+        {"ranked run", GameType::Rank, false, false, true},
+        {"online race's view", GameType::Normal, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Modules::gameType = c.type;
+        Modules::startViewOnline = c.onlineView;
+        Page().BeginPlay();
+        EXPECT_EQ(button->activeSelf(), c.shown);
+        EXPECT_EQ(tap->interactable, c.takesTaps);
+    }
+    Modules::startViewOnline = false;
+}
+
+TEST_F(PageMainGameStartTest, TappingThePauseButtonOpensThePauseBox) {
+    Page().ClickPlayGame(false);
+    StepWhile(StatusGame::menu, 200);
+    StepWhile(StatusGame::start, 200);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    auto* rect = Page().buttonPause->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    Driver().Tap(rect->screenRect().center());
+    EXPECT_TRUE(Page().mesPauseGame->activeSelf());
+}
