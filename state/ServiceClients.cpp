@@ -1,10 +1,13 @@
 #include "state/ServiceClients.h"
 
 #include "clients/ads/NoAds.h"
+#include "clients/ads/StandInAds.h"
 #include "clients/analytics/EmbeddedAnalytics.h"
+#include "clients/analytics/JsonLinesAnalytics.h"
 #include "clients/backend/EmbeddedBackend.h"
 #include "clients/backend/HttpBackend.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Settings.h"
@@ -23,8 +26,21 @@ clients::BackendClient& MakeBackend(engine::World& world, const engine::Settings
     return backend;
 }
 
+// JSON lines in the data folder; in memory for a world without one (a test's).
 clients::AnalyticsClient& MakeAnalytics(engine::World& world) {
-    return world.AddService<clients::EmbeddedAnalytics>();
+    const std::filesystem::path& dataDir = world.paths().dataDir;
+    if (dataDir.empty()) return world.AddService<clients::EmbeddedAnalytics>();
+    return world.AddService<clients::JsonLinesAnalytics>(dataDir / clients::JsonLinesAnalytics::kFileName);
+}
+
+// The network's test mode drawn by the game, unless the settings turn ads off.
+clients::AdsClient& MakeAds(engine::World& world, const engine::Settings& settings) {
+    const std::string network = settings.GetString(engine::settings::kAdsNetwork);
+    if (network == "none") return world.AddService<clients::NoAds>();
+    if (network != "embedded") {
+        engine::log::Warn("ads: unknown \"ads.network\" value; the embedded test mode is used");
+    }
+    return world.AddService<clients::StandInAds>(settings.GetDouble(engine::settings::kAdsVideoSeconds));
 }
 
 }  // namespace
@@ -33,7 +49,7 @@ ServiceClients ServiceClients::MakeFor(engine::World& world, const engine::Setti
     return ServiceClients{
         .backend = &MakeBackend(world, settings),
         .analytics = &MakeAnalytics(world),
-        .ads = &world.AddService<clients::NoAds>(),
+        .ads = &MakeAds(world, settings),
         .web = &world.AddService<engine::WebService>(web).Client(),
     };
 }
