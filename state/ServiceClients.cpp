@@ -6,6 +6,8 @@
 #include "clients/analytics/JsonLinesAnalytics.h"
 #include "clients/backend/EmbeddedBackend.h"
 #include "clients/backend/HttpBackend.h"
+#include "clients/notifications/DesktopNotifications.h"
+#include "clients/notifications/LibnotifySink.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -43,6 +45,14 @@ clients::AdsClient& MakeAds(engine::World& world, const engine::Settings& settin
     return world.AddService<clients::StandInAds>(settings.GetDouble(engine::settings::kAdsVideoSeconds));
 }
 
+// The schedule in the data folder (in memory without one), shown through the desktop's service.
+clients::NotificationClient& MakeNotifications(engine::World& world) {
+    const std::filesystem::path& dataDir = world.paths().dataDir;
+    return world.AddService<clients::DesktopNotifications>(
+        dataDir.empty() ? std::filesystem::path() : dataDir / clients::DesktopNotifications::kFileName,
+        std::make_unique<clients::LibnotifySink>("Quil Vantor"));
+}
+
 }  // namespace
 
 ServiceClients ServiceClients::MakeFor(engine::World& world, const engine::Settings& settings, engine::WebClient& web) {
@@ -50,6 +60,7 @@ ServiceClients ServiceClients::MakeFor(engine::World& world, const engine::Setti
         .backend = &MakeBackend(world, settings),
         .analytics = &MakeAnalytics(world),
         .ads = &MakeAds(world, settings),
+        .notifications = &MakeNotifications(world),
         .web = &world.AddService<engine::WebService>(web).Client(),
     };
 }

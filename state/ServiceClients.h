@@ -16,6 +16,7 @@ namespace clients {
 class AdsClient;
 class AnalyticsClient;
 class BackendClient;
+class NotificationClient;
 }  // namespace clients
 
 struct ServiceClients final {
@@ -23,6 +24,7 @@ struct ServiceClients final {
     clients::BackendClient* backend = nullptr;
     clients::AnalyticsClient* analytics = nullptr;
     clients::AdsClient* ads = nullptr;
+    clients::NotificationClient* notifications = nullptr;
     // The HTTP client the game's own requests (form posts, pictures) and the HTTP services go
     // through; the world advances its transfers every frame, frozen ones too.
     engine::WebClient* web = nullptr;

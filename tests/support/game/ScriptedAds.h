@@ -35,7 +35,8 @@ public:
     // The sandbox's clients with this one as the ad client.
     static void Bind(GameSandbox& sandbox, ScriptedAds& ads) {
         sandbox.UseClients(ServiceClients{
-            .backend = GameHost::Backend(), .analytics = GameHost::Analytics(), .ads = &ads, .web = GameHost::Web()});
+            .backend = GameHost::Backend(), .analytics = GameHost::Analytics(), .ads = &ads,
+            .notifications = GameHost::Notifications(), .web = GameHost::Web()});
     }
 
     void Init(const std::string&, clients::AdsEvents given) override {
