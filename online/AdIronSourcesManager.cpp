@@ -141,7 +141,7 @@ void AdIronSourcesManager::ShowInterstitial(const std::string& type, std::functi
     client->ShowInterstitial(type);
 }
 
-void AdIronSourcesManager::ShowBanner() {
+void AdIronSourcesManager::DisplayOwnBanner() {
     engine::log::Info("ads: banner asked for ({})", _isBannerLoaded ? "loaded" : "not loaded");
     clients::AdsClient* client = Client();
     if (client && _isBannerLoaded) {
@@ -153,7 +153,7 @@ void AdIronSourcesManager::ShowBanner() {
     _isBannerShowing = false;
 }
 
-void AdIronSourcesManager::HideBanner() {
+void AdIronSourcesManager::HideOwnBanner() {
     if (!_isBannerShowing) return;
     if (clients::AdsClient* client = Client()) client->HideBanner();
     _isBannerShowing = false;
@@ -296,6 +296,19 @@ void AdIronSourcesManager::Interstitial(const std::string& type, std::function<v
 bool AdIronSourcesManager::AdOnScreen() {
     const AdIronSourcesManager* manager = Instance();
     return manager && manager->isShowAD;
+}
+
+bool AdIronSourcesManager::IsBannerLoaded() {
+    const AdIronSourcesManager* manager = Instance();
+    return manager && manager->_isBannerLoaded;
+}
+
+void AdIronSourcesManager::ShowBanner() {
+    if (AdIronSourcesManager* manager = Instance()) manager->DisplayOwnBanner();
+}
+
+void AdIronSourcesManager::HideBanner() {
+    if (AdIronSourcesManager* manager = Instance()) manager->HideOwnBanner();
 }
 
 }  // namespace qv

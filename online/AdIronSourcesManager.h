@@ -54,9 +54,6 @@ public:
     // Shows an interstitial; `callBack` (may be empty) runs once it is closed or failed, or at
     // once when none is ready.
     void ShowInterstitial(const std::string& type, std::function<void()> callBack);
-    void ShowBanner();
-    void HideBanner();
-    bool IsBannerLoaded() const { return _isBannerLoaded; }
     void LoadInterstitial();
     void LoadBanner();
     // `size` screen pixels in units of 160 dots per inch; 0 when the screen's density rounds to 0.
@@ -69,6 +66,11 @@ public:
     static void Interstitial(const std::string& type, std::function<void()> callBack);
     // Whether an ad holds the screen now (false without a manager).
     static bool AdOnScreen();
+    // The banner of the scene's manager: whether one is loaded (hidden or shown), showing it (or,
+    // when none is loaded, loading one) and hiding it. Without a manager no banner is loaded.
+    static bool IsBannerLoaded();
+    static void ShowBanner();
+    static void HideBanner();
 
 protected:
     void Awake() override;
@@ -94,6 +96,8 @@ private:
     void OnRewardedShowFailed(const std::string& error);
     void OnBannerLoaded();
     void OnBannerLoadFailed(const std::string& error);
+    void DisplayOwnBanner();
+    void HideOwnBanner();
     void AnswerRewarded(bool rewarded);
     void RunInterstitialCallBack();
 

@@ -11,12 +11,15 @@ namespace qv::clients {
 std::string GeocoderAnswer::OneDecimal(const double degrees) {
     if (!std::isfinite(degrees)) return "0";
     // Tenths as a whole number, so that no locale's decimal mark can enter.
-    long long tenths = std::llround(degrees * 10.0);
+    const long long tenths = std::llround(degrees * 10.0);
     std::string text = tenths < 0 ? "-" : "";
     const unsigned long long magnitude = static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
     if (magnitude == 0) return "0";
     text += std::to_string(magnitude / 10);
-    if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
+    if (magnitude % 10 != 0) {
+        text += '.';
+        text += static_cast<char>('0' + magnitude % 10);
+    }
     return text;
 }
 

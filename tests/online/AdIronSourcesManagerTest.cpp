@@ -135,7 +135,7 @@ TEST_F(AdIronSourcesManagerTest, AFailedBannerLoadBacksOffForTwentySeconds) {
     ASSERT_NEAR(sandbox.World().time().unscaledTime, 100.0f, 1e-3f);
     sandbox.Driver().SetFrameSeconds(1.0);
     ads.events.bannerLoadFailed("no fill");
-    EXPECT_FALSE(manager->IsBannerLoaded());
+    EXPECT_FALSE(AdIronSourcesManager::IsBannerLoaded());
     manager->LoadBanner();
     sandbox.Driver().StepFrames(19);  // 119 s: every attempt waits
     EXPECT_EQ(ads.bannerLoads, startLoads);
@@ -143,12 +143,12 @@ TEST_F(AdIronSourcesManagerTest, AFailedBannerLoadBacksOffForTwentySeconds) {
     manager->LoadBanner();
     EXPECT_EQ(ads.bannerLoads, startLoads + 1);
     ads.events.bannerLoaded();
-    EXPECT_TRUE(manager->IsBannerLoaded());
-    EXPECT_FALSE(ads.bannerDisplayed);  // loaded hidden
-    manager->ShowBanner();
-    EXPECT_TRUE(ads.bannerDisplayed);
-    manager->HideBanner();
-    EXPECT_FALSE(ads.bannerDisplayed);
+    EXPECT_TRUE(AdIronSourcesManager::IsBannerLoaded());
+    EXPECT_FALSE(ads.bannerShown);  // loaded hidden
+    AdIronSourcesManager::ShowBanner();
+    EXPECT_TRUE(ads.bannerShown);
+    AdIronSourcesManager::HideBanner();
+    EXPECT_FALSE(ads.bannerShown);
 }
 
 // The embedded test-mode client behind the manager.
@@ -217,10 +217,10 @@ TEST_F(StandInAdsTest, AnInterstitialClosesAtOnceAndTheBannerIsAStripAtTheTop) {
     EXPECT_TRUE(continued);
     EXPECT_FALSE(manager->isShowAD);
 
-    ASSERT_TRUE(manager->IsBannerLoaded());
+    ASSERT_TRUE(AdIronSourcesManager::IsBannerLoaded());
     ASSERT_NE(stand->Banner(), nullptr);
     EXPECT_FALSE(stand->Banner()->activeSelf());
-    manager->ShowBanner();
+    AdIronSourcesManager::ShowBanner();
     EXPECT_TRUE(stand->Banner()->activeSelf());
 }
 
@@ -231,7 +231,7 @@ TEST(AdsOff, WithNoAdNetworkAVideoAnswersFalseAtOnceAndNothingLoads) {
     sandbox.Driver().StepFrames(40);
     EXPECT_FALSE(manager.IsRewardedVideoReady());
     EXPECT_FALSE(manager.IsInterstitialVideoReady());
-    EXPECT_FALSE(manager.IsBannerLoaded());
+    EXPECT_FALSE(AdIronSourcesManager::IsBannerLoaded());
     std::optional<bool> answer;
     manager.ShowRewardVedio("VideoSaveMe", [&](bool r) { answer = r; });
     EXPECT_EQ(answer, false);

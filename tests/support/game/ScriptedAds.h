@@ -28,7 +28,7 @@ public:
     int inits = 0;
     int interstitialLoads = 0;
     int bannerLoads = 0;
-    bool bannerDisplayed = false;
+    bool bannerShown = false;  // the banner is on screen
     // The handlers the game gave at Init: a test sends the network's events through them.
     clients::AdsEvents events;
 
@@ -55,9 +55,9 @@ public:
         interstitialPending = true;
     }
     void LoadBanner() override { ++bannerLoads; }
-    void DisplayBanner() override { bannerDisplayed = true; }
-    void HideBanner() override { bannerDisplayed = false; }
-    void DestroyBanner() override { bannerDisplayed = false; }
+    void DisplayBanner() override { bannerShown = true; }
+    void HideBanner() override { bannerShown = false; }
+    void DestroyBanner() override { bannerShown = false; }
 
     bool RewardedPending() const { return rewardedPending; }
     // Ends the video being shown as a network does: the reward (when earned), then the close.
