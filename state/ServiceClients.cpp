@@ -45,12 +45,13 @@ clients::AdsClient& MakeAds(engine::World& world, const engine::Settings& settin
     return world.AddService<clients::StandInAds>(settings.GetDouble(engine::settings::kAdsVideoSeconds));
 }
 
-// The schedule in the data folder (in memory without one), shown through the desktop's service.
+// The schedule in the data folder, shown through the desktop's service; a world without a data
+// folder (a test's) keeps it in memory and shows nothing.
 clients::NotificationClient& MakeNotifications(engine::World& world) {
     const std::filesystem::path& dataDir = world.paths().dataDir;
-    return world.AddService<clients::DesktopNotifications>(
-        dataDir.empty() ? std::filesystem::path() : dataDir / clients::DesktopNotifications::kFileName,
-        std::make_unique<clients::LibnotifySink>("Quil Vantor"));
+    if (dataDir.empty()) return world.AddService<clients::DesktopNotifications>(std::filesystem::path(), nullptr);
+    return world.AddService<clients::DesktopNotifications>(dataDir / clients::DesktopNotifications::kFileName,
+                                                           std::make_unique<clients::LibnotifySink>("Quil Vantor"));
 }
 
 }  // namespace
