@@ -16,6 +16,8 @@ pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # The game server (server/) and the loopback peers of the tests.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The desktop's notification service, for the game's reminders.
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 # The benchmarks drive the game through the test fixtures, so they need the test libraries too.
 if(QV_BUILD_TESTS OR QV_BUILD_BENCH)
   find_package(GTest REQUIRED)

@@ -8,12 +8,14 @@
 #include "content/ChaserTemplate.h"
 #include "content/ResourceHolderBuilder.h"
 #include "content/TrackContent.h"
+#include "content/WeeklyReminderContent.h"
 #include "run/ChangeHeightFog.h"
 #include "meta/MissionManager.h"
 #include "meta/PageShopItems.h"
 #include "meta/SevenDayManager.h"
 #include "online/AdIronSourcesManager.h"
 #include "online/FirebaseManager.h"
+#include "online/GetCountryPlayer.h"
 #include "online/MobileNotificationController.h"
 #include "online/ServerSaveData.h"
 #include "online/TournamentView.h"
@@ -123,8 +125,11 @@ void BuildMainSceneManagers(engine::World& world) {
     world.CreateObject("MissionManager").AddComponent<MissionManager>();
     world.CreateObject("GuideManager").AddComponent<GuideManager>();
     if (!world.FindObjectOfType<MobileNotificationController>(true)) {
-        world.CreateObject("MobileNotificationController").AddComponent<MobileNotificationController>();
+        engine::GameObject& reminders = world.CreateObject("MobileNotificationController");
+        reminders.AddComponent<MobileNotificationController>();
+        WeeklyReminderContent::AddTo(reminders, world.paths().assetsDir);
     }
+    world.CreateObject("GetCountryPlayer").AddComponent<GetCountryPlayer>();
 }
 
 // The components of the page roots the HUD builder leaves bare. The roots start hidden, so a

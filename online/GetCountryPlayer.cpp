@@ -1,6 +1,16 @@
 #include "online/GetCountryPlayer.h"
 
+#include "clients/geocoder/GeocoderAnswer.h"
+#include "state/GameHost.h"
+#include "state/SaveLoadData.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/LocationService.h"
+#include "engine/device/Settings.h"
+#include "engine/web/WebClient.h"
+
 #include <map>
+#include <memory>
 
 namespace qv {
 
@@ -23,6 +33,54 @@ std::string GetCountryPlayer::ToCountryCode(engine::SystemLanguage language) {
     };
     const auto it = kCodes.find(language);
     return it == kCodes.end() ? "Null" : it->second;
+}
+
+void GetCountryPlayer::Awake() {
+    const std::string stored = SaveLoadData::LoadData(nameVarCodeCountry, true);
+    if (stored.empty() || stored == "Null") {
+        SaveLoadData::SaveData(nameVarCodeCountry, ToCountryCode(GameHost::SystemLanguage()), true);
+    }
+    if (engine::LocationService(GameHost::Settings()).IsEnabledByUser()) StartRoutine(LocationLookup());
+}
+
+engine::Routine GetCountryPlayer::LocationLookup() {
+    engine::LocationService location(GameHost::Settings());
+    location.Start();
+    for (int checks = kStartChecks; location.GetStatus() == engine::LocationService::Status::Initializing;) {
+        if (checks == 0) break;
+        co_await engine::Seconds(1.0f);
+        --checks;
+    }
+    if (location.GetStatus() != engine::LocationService::Status::Running) {
+        location.Stop();
+        engine::log::Info("country: the location service gave no position; the language guess stays");
+        co_return;
+    }
+    const engine::LocationService::Position position = location.LastPosition();
+    location.Stop();
+
+    const std::string base = GameHost::Settings().GetString(engine::settings::kGeocoderAddress);
+    engine::WebClient* web = GameHost::Web();
+    if (base.empty() || !web) {
+        engine::log::InfoOnce(base.empty() ? "country: the geocoder is not configured (no \"geocoder.address\")"
+                                           : "country: no web client is bound; no position is looked up");
+        co_return;
+    }
+    const std::shared_ptr<engine::WebRequest> request =
+        web->GetText(clients::GeocoderAnswer::RequestAddress(base, position.latitude, position.longitude));
+    co_await request;
+    if (!request->Succeeded()) {
+        // Only the status: a transport's reason could repeat the address, position and all.
+        engine::log::Info("country: the geocoder failed (HTTP status {}); the stored code stays", request->Status());
+        co_return;
+    }
+    const std::optional<std::string> code = clients::GeocoderAnswer::CountryCode(request->Text());
+    if (!code) {
+        engine::log::Info("country: the geocoder's answer names no country; the stored code stays");
+        co_return;
+    }
+    SaveLoadData::SaveData(nameVarCodeCountry, *code, true);
+    engine::log::Info("country: {} from the position", *code);
 }
 
 }  // namespace qv

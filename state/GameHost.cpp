@@ -95,4 +95,6 @@ clients::BackendClient* GameHost::Backend() { return Bound().clients.backend; }
 clients::AnalyticsClient* GameHost::Analytics() { return Bound().clients.analytics; }
 clients::AdsClient* GameHost::Ads() { return Bound().clients.ads; }
 
+clients::NotificationClient* GameHost::Notifications() { return Bound().clients.notifications; }
+
 }  // namespace qv

@@ -69,6 +69,7 @@ public:
     static clients::BackendClient* Backend();
     static clients::AnalyticsClient* Analytics();
     static clients::AdsClient* Ads();
+    static clients::NotificationClient* Notifications();
 };
 
 }  // namespace qv

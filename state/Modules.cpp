@@ -28,7 +28,9 @@ std::string Modules::JoinUrl(std::string_view base, std::string_view path) {
 }
 
 std::string Modules::ScoreServerLink(std::string_view script) {
-    return JoinUrl(GameHost::Settings().GetString(engine::settings::kScoreServerBaseAddress), script);
+    // No base: not configured, and every link stays empty so that no request leaves.
+    const std::string base = GameHost::Settings().GetString(engine::settings::kScoreServerBaseAddress);
+    return base.empty() ? std::string() : JoinUrl(base, script);
 }
 
 std::string Modules::StoreLink() {

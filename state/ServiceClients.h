@@ -16,6 +16,7 @@ namespace clients {
 class AdsClient;
 class AnalyticsClient;
 class BackendClient;
+class NotificationClient;
 }  // namespace clients
 
 struct ServiceClients final {
@@ -23,13 +24,15 @@ struct ServiceClients final {
     clients::BackendClient* backend = nullptr;
     clients::AnalyticsClient* analytics = nullptr;
     clients::AdsClient* ads = nullptr;
+    clients::NotificationClient* notifications = nullptr;
     // The HTTP client the game's own requests (form posts, pictures) and the HTTP services go
     // through; the world advances its transfers every frame, frozen ones too.
     engine::WebClient* web = nullptr;
 
     // The set that `settings` choose, made as services of `world`, which owns them, speaking
     // HTTP through `web` (the caller's; a WebService of the world advances it). Every service has
-    // its embedded client on one machine; the backend is quil-vantor-server over HTTP when the
+    // its embedded client on one machine (ads: the test mode, or none by "ads.network"; analytics:
+    // JSON lines in the world's data folder, in memory without one); the backend is quil-vantor-server over HTTP when the
     // settings name "backend.address", else the embedded one, which is unreachable while the
     // settings say the machine has no network.
     static ServiceClients MakeFor(engine::World& world, const engine::Settings& settings, engine::WebClient& web);

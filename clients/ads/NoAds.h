@@ -1,7 +1,6 @@
 #pragma once
-// The ad client of a machine without an ad service: nothing is ever ready. A rewarded show
-// answers "not rewarded" at once and an interstitial runs its continuation at once, so every
-// caller takes its no-ad path.
+// The ad client of "ads.network": "none": nothing ever loads or is ready. A show asked for
+// anyway fails in the next frame, so a caller that did not check readiness still gets its answer.
 //
 //     auto& ads = world.AddService<qv::clients::NoAds>();
 
@@ -9,14 +8,29 @@
 
 #include "engine/core/WorldService.h"
 
+#include <functional>
+#include <vector>
+
 namespace qv::clients {
 
 class NoAds final : public AdsClient, public engine::WorldService {
 public:
-    bool IsRewardedVideoReady() const override { return false; }
-    void ShowRewardedVideo(const std::string& placement, std::function<void(bool rewarded)> answer) override;
+    void Init(const std::string& appKey, AdsEvents events) override;
+    bool IsRewardedVideoAvailable() const override { return false; }
+    void ShowRewardedVideo(const std::string& placement) override;
     bool IsInterstitialReady() const override { return false; }
-    void ShowInterstitial(const std::string& placement, std::function<void()> closed) override;
+    void LoadInterstitial() override {}
+    void ShowInterstitial(const std::string& placement) override;
+    void LoadBanner() override {}
+    void DisplayBanner() override {}
+    void HideBanner() override {}
+    void DestroyBanner() override {}
+
+    void OnFrameBegin() override;
+
+private:
+    AdsEvents handlers;
+    std::vector<std::function<void()>> pending;
 };
 
 }  // namespace qv::clients

@@ -121,16 +121,22 @@ void ReportFatalErrors() {
     });
 }
 
-void WarnOnce(const std::string& message) {
+namespace {
+// Whether `message` is new to the process (shared by the once-only levels).
+bool FirstTime(const std::string& message) {
     static std::mutex mutex;
     static std::set<std::string> seen;
-    {
-        const std::lock_guard lock(mutex);
-        if (!seen.insert(message).second) {
-            return;
-        }
-    }
-    Logger().warn("{}", message);
+    const std::lock_guard lock(mutex);
+    return seen.insert(message).second;
+}
+}  // namespace
+
+void WarnOnce(const std::string& message) {
+    if (FirstTime(message)) Logger().warn("{}", message);
+}
+
+void InfoOnce(const std::string& message) {
+    if (FirstTime(message)) Logger().info("{}", message);
 }
 
 struct Capture::Sink final : spdlog::sinks::base_sink<std::mutex> {

@@ -35,6 +35,8 @@ void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().erro
 // Logs `message` as a warning the first time this exact text is seen in the process; later
 // repeats are dropped, so a per-frame fault cannot flood the log.
 void WarnOnce(const std::string& message);
+// The same at info level, for a normal state worth one line (a service that is not configured).
+void InfoOnce(const std::string& message);
 
 // Records every line logged while it lives (tests read `Lines()` to check that a fault was reported).
 class Capture final {

@@ -16,9 +16,13 @@
 //                    here on unscaledDeltaTime.
 //   OnFrameEnd       after deferred destroys and scene loads. Runs at time scale 0.
 //   OnDraw           last. Runs at time scale 0. The renderer draws here.
+//   OnFrozenFrame(frameSeconds)
+//                    instead of every other hook while the world is frozen: the frame's real
+//                    seconds, for what goes on under an overlay (web transfers, an overlay's own
+//                    count-down).
 //   OnApplicationPause(paused)
 //                    with the components' hook: on application pause/resume and around a freeze.
-// While the world is frozen no frame runs, so none of the frame hooks is called.
+// While the world is frozen no frame runs, so none of the frame hooks but OnFrozenFrame is called.
 
 namespace engine {
 
@@ -31,6 +35,7 @@ public:
     virtual void OnAfterRoutines() {}
     virtual void OnFrameEnd() {}
     virtual void OnDraw() {}
+    virtual void OnFrozenFrame(double /*frameSeconds*/) {}
     virtual void OnApplicationPause(bool) {}
 
 protected:

@@ -2,7 +2,6 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Log.h"
-#include "engine/web/WebService.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,9 +12,10 @@ namespace engine {
 
 void World::Step(double frameSeconds) {
     if (isFrozen) {
-        // No frame of the game runs; only the web's transfers go on, so that an answer that
-        // arrives under an overlay is there for its routine in the first frame after the thaw.
-        if (WebService* web = GetService<WebService>()) web->OnFrozenFrame();
+        // No frame of the game runs; only the services' frozen hook (the web's transfers go on,
+        // so that an answer that arrives under an overlay is there for its routine in the first
+        // frame after the thaw; an overlay counts its own time).
+        ForEachService([frameSeconds](WorldService& s) { s.OnFrozenFrame(frameSeconds); });
         return;
     }
     assert(!stepping && "World::Step is not re-entrant");

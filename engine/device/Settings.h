@@ -30,11 +30,13 @@ inline constexpr std::string_view kAppIdentifier = "app.identifier";
 inline constexpr std::string_view kAppVersion = "app.version";
 // The integrity copies' cipher key before the device's own key is known (6 characters).
 inline constexpr std::string_view kCipherDefaultKey = "cipher.defaultKey";
-// Scheme and host of the score server, with the trailing "/" its script names follow.
+// Scheme and host of the score server, with the trailing "/" its script names follow; empty
+// (built in): not configured, its requests answer nothing.
 inline constexpr std::string_view kScoreServerBaseAddress = "scoreServer.baseAddress";
 // The root of quil-vantor-server ("http://host:port") for the backend; empty: the embedded backend.
 inline constexpr std::string_view kBackendAddress = "backend.address";
-// Scheme and host of the reverse geocoder; its request path follows.
+// Scheme and host of the reverse geocoder; its request path follows. Empty (built in): not
+// configured, no position is looked up.
 inline constexpr std::string_view kGeocoderAddress = "geocoder.address";
 // Scheme and host of the social network's graph endpoint.
 inline constexpr std::string_view kSocialGraphAddress = "social.graphAddress";
@@ -44,10 +46,15 @@ inline constexpr std::string_view kFeaturePictureAddress = "feature.pictureAddre
 inline constexpr std::string_view kPrivacyPolicyAddress = "privacyPolicy.address";
 // Application key of the ad client: 8 lower-case hexadecimal characters.
 inline constexpr std::string_view kAdsAppKey = "ads.appKey";
+// Which ads the game shows: "embedded" (built in), the ad network's test mode drawn by the game
+// itself (a stand-in video over the frozen frame, a labelled banner strip), or "none".
+inline constexpr std::string_view kAdsNetwork = "ads.network";
 // "running", "failed" or "initializing": what the location stand-in reaches once started.
 inline constexpr std::string_view kLocationStartStatus = "location.startStatus";
 // Numbers.
 inline constexpr std::string_view kWebTimeoutSeconds = "web.timeoutSeconds";
+// Real seconds a stand-in rewarded video runs before its reward is earned.
+inline constexpr std::string_view kAdsVideoSeconds = "ads.videoSeconds";
 inline constexpr std::string_view kWebMaxBodyBytes = "web.maxBodyBytes";
 inline constexpr std::string_view kWebMaxPictureSide = "web.maxPictureSide";
 inline constexpr std::string_view kLocationLatitude = "location.latitude";

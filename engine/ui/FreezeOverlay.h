@@ -38,6 +38,10 @@ public:
     // True when the overlay was showing (the press was the overlay's either way).
     bool PressAt(glm::vec2 screenPoint);
 
+    // Changes the text while showing (a count-down); nothing when not showing.
+    void SetText(std::string text) {
+        if (isShowing) message = std::move(text);
+    }
     bool showing() const { return isShowing; }
     const std::string& text() const { return message; }
     const std::string& skipLabel() const { return buttonLabel; }

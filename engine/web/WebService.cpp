@@ -9,7 +9,7 @@ namespace engine {
 
 void WebService::OnFrameBegin() { web.Poll(); }
 
-void WebService::OnFrozenFrame() { web.Poll(); }
+void WebService::OnFrozenFrame(double) { web.Poll(); }
 
 bool WebService::FinishTransfers(double maxSeconds) {
     using Clock = std::chrono::steady_clock;

@@ -26,7 +26,7 @@ public:
 
     void OnFrameBegin() override;
     // A Step of the frozen world: the only thing that happens in it.
-    void OnFrozenFrame();
+    void OnFrozenFrame(double frameSeconds) override;
 
     // For the end of the loop, when no frame follows: polls until no transfer runs or
     // `maxSeconds` of real time have passed, so that the uploads started by the last pause reach

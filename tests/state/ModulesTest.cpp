@@ -73,6 +73,10 @@ TEST_F(ModulesTest, ScoreServerLinksJoinTheBaseWithExactlyOneSlash) {
         EXPECT_EQ(Modules::linkGetMissions, "http://127.0.0.1:8080/GetMissions.php") << base;
         EXPECT_EQ(Modules::linkGetChallenge, "http://127.0.0.1:8080/GetChallenge.php") << base;
     }
+    sandbox.Settings().SetString(engine::settings::kScoreServerBaseAddress, "");
+    Modules::ApplySettings();
+    EXPECT_EQ(Modules::linkPost, "");
+    EXPECT_EQ(Modules::linkGetChallenge, "");
     sandbox.Settings().SetString(engine::settings::kStoreAddress, "https://store.test/");
     Modules::ApplySettings();
     EXPECT_EQ(Modules::linkGame,

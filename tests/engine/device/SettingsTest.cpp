@@ -33,11 +33,15 @@ TEST(Settings, BuiltInValuesHaveTheShapesTheirUsersNeed) {
     const std::string adKey = settings.GetString(keys::kAdsAppKey);
     EXPECT_EQ(adKey.size(), 8u);
     EXPECT_TRUE(std::all_of(adKey.begin(), adKey.end(), [](char c) { return std::isxdigit(c) && !std::isupper(c); }));
-    EXPECT_EQ(settings.GetString(keys::kScoreServerBaseAddress).back(), '/');  // script names follow it
+    // Servers the project does not run are not configured until a deployment names them.
+    EXPECT_EQ(settings.GetString(keys::kScoreServerBaseAddress), "");
+    EXPECT_EQ(settings.GetString(keys::kGeocoderAddress), "");
+    EXPECT_EQ(settings.GetString(keys::kAdsNetwork), "embedded");
+    EXPECT_DOUBLE_EQ(settings.GetDouble(keys::kAdsVideoSeconds), 5.0);
     EXPECT_DOUBLE_EQ(settings.GetDouble(keys::kWebTimeoutSeconds), 60.0);
     EXPECT_TRUE(settings.GetBool(keys::kNetworkReachable));
     EXPECT_FALSE(settings.GetBool(keys::kLocationPermission));
-    for (const auto key : {keys::kGeocoderAddress, keys::kSocialGraphAddress, keys::kStoreAddress,
+    for (const auto key : {keys::kSocialGraphAddress, keys::kStoreAddress,
                            keys::kFeaturePictureAddress, keys::kPrivacyPolicyAddress}) {
         EXPECT_EQ(settings.GetString(key).rfind("https://", 0), 0u) << key;
     }

@@ -22,6 +22,8 @@ GameSandbox::GameSandbox()
     GameHost::BindSettings(&settings);
     GameHost::BindDeviceId(std::string(kDeviceId));
     GameHost::BindApplication(&application);
+    // No stand-in ad freezes a test's world unless the test binds one: videos answer at once.
+    settings.SetString(engine::settings::kAdsNetwork, "none");
     GameHost::BindClients(ServiceClients::MakeFor(driver.world(), settings, web));
     ResetGameStatics();
 }

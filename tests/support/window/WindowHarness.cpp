@@ -2,6 +2,8 @@
 
 #include "tests/support/window/Xdotool.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +38,19 @@ void WaitForChange(int fd, Clock::time_point deadline) {
     }
 }
 
+// Adds "ads.network": "none" to the settings file, keeping what a test wrote there (its own
+// "ads.network" included).
+void TurnAdsOff(const fs::path& settingsFile) {
+    nlohmann::json settings = nlohmann::json::object();
+    if (std::ifstream in(settingsFile); in) {
+        settings = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+        if (!settings.is_object()) return;  // a test's deliberately damaged file stays as it is
+    }
+    if (settings.contains("ads.network")) return;
+    settings["ads.network"] = "none";
+    std::ofstream(settingsFile) << settings.dump();
+}
+
 }  // namespace
 
 WindowHarness::~WindowHarness() {
@@ -58,6 +73,7 @@ bool WindowHarness::Start(const Options& options, std::string& error) {
         return false;
     }
     if (options.prepare) options.prepare(dataFolder);
+    if (!options.ads) TurnAdsOff(dataFolder / "settings.json");
 
     std::vector<std::string> argv{options.executable.string(), "--data-dir", dataFolder.string(), "--ui-rects",
                                   rectsFile.string(), "--seed", std::to_string(options.seed)};

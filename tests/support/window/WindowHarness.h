@@ -45,6 +45,9 @@ public:
         std::function<void(const std::filesystem::path& dataDir)> prepare = {};
         std::uint64_t seed = 1;
         std::vector<std::string> extraArguments = {};
+        // Off: settings.json gets "ads.network": "none" (unless `prepare` wrote its own), so a
+        // video offer answers at once and no stand-in ad freezes the flow of a test.
+        bool ads = false;
     };
 
     WindowHarness() = default;
