@@ -53,12 +53,6 @@ public:
     // The application went to the background (true) or came back.
     virtual void SetPaused(bool /*paused*/) {}
 
-    // The banner at the screen's top: shown once loaded, hidden again by the menu. A service
-    // without banners never has one loaded, and showing or hiding then does nothing.
-    virtual bool IsBannerLoaded() const { return false; }
-    virtual void ShowBanner() {}
-    virtual void HideBanner() {}
-
 protected:
     AdsClient() = default;
 };

@@ -278,7 +278,8 @@ TEST_F(MenuQueueTest, TheRunsTopBlockMakesRoomForALoadedBannerWhichTheMenuHidesA
 
     Modules::statusGame = StatusGame::over;
     Page().ResetGame(false, 0);
-    ads.bannerLoaded = true;
+    ASSERT_TRUE(ads.events.bannerLoaded) << "the ad manager started the client";
+    ads.events.bannerLoaded();
     StartRun();
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_FLOAT_EQ(top->anchoredPosition.y, Page().hasBannerPosY);

@@ -182,11 +182,14 @@ TEST_F(ResultsVideoSceneTest, TheVideoButtonFollowsTheServiceEveryFrameAndTakesO
     VideoButton& video = *page->videoButton;
     EXPECT_TRUE(Shown(page->getDoubleCoinBtn));
     EXPECT_FALSE(Shown(page->videoLoading));
+    // The network tells of each change; the button follows in the next frame.
     ads.rewardedReady = false;
+    ads.events.rewardedAvailabilityChanged(false);
     StepPhysics(1);
     EXPECT_FALSE(Shown(page->getDoubleCoinBtn));
     EXPECT_TRUE(Shown(page->videoLoading));
     ads.rewardedReady = true;
+    ads.events.rewardedAvailabilityChanged(true);
     StepPhysics(1);
     EXPECT_TRUE(Shown(page->getDoubleCoinBtn));
 
