@@ -5,11 +5,13 @@
 // season's rank reward due once the next season begins. Its texts and buttons come with the
 // screens.
 
+#include "screens/BaseView.h"
+
 #include "engine/core/World.h"
 
 namespace qv {
 
-class ForestOverManager final : public engine::ComponentOf<ForestOverManager> {
+class ForestOverManager final : public engine::ComponentOf<ForestOverManager, BaseView> {
 public:
     void CallStart();
 

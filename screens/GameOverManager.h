@@ -11,6 +11,7 @@
 //
 // `hasFadeIn` is set by the opening clip's closing event FadeInOver.
 
+#include "screens/BaseView.h"
 #include "screens/VideoButton.h"
 
 #include "engine/core/World.h"
@@ -23,7 +24,7 @@ class MessageTable;
 
 namespace qv {
 
-class GameOverManager final : public engine::ComponentOf<GameOverManager> {
+class GameOverManager final : public engine::ComponentOf<GameOverManager, BaseView> {
 public:
     engine::Ref<engine::GameObject> redDot;  // on Upgrade: an upgrade is affordable
     engine::Ref<engine::Text> score;         // with an EffectUpScore
@@ -44,7 +45,6 @@ public:
     engine::Ref<engine::GameObject> effect;          // restarted on each opening
     float hasBannerPosY = 700.79f;  // panel height with an ad banner
     float noBannerPosY = 700.79f;   // and without
-    bool hasFadeIn = false;
     int calls = 0;  // openings since the page was made
 
     static constexpr int kFlyCoins = 15;
@@ -55,7 +55,6 @@ public:
     void SetCoin();
     void ShowClaimBtn();
     void ShowBtn();
-    void FadeInOver() { hasFadeIn = true; }
     // Buttons; the plain claim passes false.
     void OnClickClaimBtn(bool beDouble);
     void OnClickDoubleClaimBtn();
