@@ -81,12 +81,13 @@ void CreateTable(sqlite3* db) {
     }
 }
 
-// The board's SELECT: the multiplayer board ranks and shows race wins, the others the best score.
+// The board's SELECT: every line shows the best score (the game reads its third field as the
+// score on every board); the multiplayer board ranks by race wins, the others by that score.
 // A device whose backend account is banned (the game logs in with the same device id it posts
 // as "idUser") stands on no board.
 std::string BoardQuery(ScoreBoard::Board board) {
     const bool wins = board == ScoreBoard::Board::Multiplayer;
-    return std::string("SELECT name, avatar, ") + (wins ? "win" : "score") + " FROM score_rows WHERE " +
+    return std::string("SELECT name, avatar, score FROM score_rows WHERE ") +
            (board == ScoreBoard::Board::Country ? "country=?1 AND " : "") +
            "id_hash NOT IN (SELECT custom_id_hash FROM accounts WHERE banned<>0) ORDER BY " +
            (wins ? "win DESC, seq ASC" : "score DESC, seq ASC") + " LIMIT ?2";

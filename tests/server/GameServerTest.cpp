@@ -188,9 +188,9 @@ TEST_F(GameServerTest, AScorePostKeepsTheBestScoreAndAddsTheTallies) {
               "Bob;Null;400\n");
     EXPECT_EQ(Script("GetScoreCountryQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}, {"country", "FR"}}).second,
               "null");
-    // Ranked and shown by race wins: Bob has 9, Ann 2 + 3.
+    // Ranked by race wins (Bob has 9, Ann 2 + 3), each line showing the best score.
     EXPECT_EQ(Script("GetDataMultiplayerQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}}).second,
-              "Bob;Null;9\nAnn;Null;5\n");
+              "Bob;Null;400\nAnn;Null;500\n");
     const std::string file = ReadFile(folder / "server.sqlite") +
                              (std::filesystem::exists(folder / "server.sqlite-wal") ? ReadFile(folder / "server.sqlite-wal") : "");
     EXPECT_EQ(file.find("dev-a"), std::string::npos);  // ids are kept hashed
@@ -280,7 +280,7 @@ TEST_F(GameServerTest, ABannedDeviceStandsOnNoScoreBoardAndItsTicketIsRefused) {
     EXPECT_EQ(World(), "Ann;Null;500\n");
     EXPECT_EQ(Script("GetScoreCountryQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}, {"country", "US"}}).second,
               "Ann;Null;500\n");
-    EXPECT_EQ(Script("GetDataMultiplayerQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}}).second, "Ann;Null;1\n");
+    EXPECT_EQ(Script("GetDataMultiplayerQV.php", {{"table", "useQuilVantor"}, {"limit", "30"}}).second, "Ann;Null;500\n");
     const auto [status, answer] = Call("GetUserData", json::object(), ticket);
     EXPECT_EQ(status, 403);
     EXPECT_EQ(answer["errorCode"], 1002);

@@ -126,7 +126,14 @@ TEST(ServerLoad, TwoHundredClientsPostWhileFiftySilentConnectionsStayOpen) {
     }
     const auto wins = reader.Post("/GetDataMultiplayerQV.php", httplib::Params{{"table", "useQuilVantor"}, {"limit", "1"}});
     ASSERT_TRUE(wins);
-    EXPECT_TRUE(wins->body.ends_with(";Null;20\n")) << wins->body;  // every post added one win
+    // Every post added one win, so all stand level and the first row posted leads, with its best.
+    const std::string& top = wins->body;
+    const auto nameEnd = top.find(';');
+    ASSERT_NE(nameEnd, std::string::npos) << top;
+    ASSERT_TRUE(top.starts_with("runner-")) << top;
+    const int leader = std::stoi(top.substr(7, nameEnd - 7));
+    EXPECT_EQ(top, "runner-" + std::to_string(leader) + ";Null;" +
+                       std::to_string(outcomes[static_cast<std::size_t>(leader)].best) + "\n");
 }
 
 }  // namespace
