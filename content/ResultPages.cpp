@@ -21,8 +21,9 @@ namespace qv {
 namespace {
 
 // The high-score stage: the hero walks at x 500 (pointShowHero of the layout), far beside the
-// track, seen from the front by the page's camera.
-constexpr glm::vec3 kStageCamera{500.0f, 2.2f, 7.0f};
+// track, seen from the front by the page's camera, high enough that the whole hero stands between
+// the score ribbon and the "tap to continue" line.
+constexpr glm::vec3 kStageCamera{500.0f, 3.0f, 6.9f};
 constexpr glm::vec4 kStageBackdrop{0.17f, 0.20f, 0.40f, 1.0f};  // the style's "panel" colour
 
 template <class T>

@@ -106,6 +106,7 @@ void PageHighScore::Update() {
     const float distance = glm::length(toGo);
     if (distance <= step) {
         hero->transform().SetPosition(pointShowHero);
+        if (!moveOver) engine::log::Info("new-high-score hero in place");
         moveOver = true;
     } else {
         hero->transform().SetPosition(at + toGo / distance * step);

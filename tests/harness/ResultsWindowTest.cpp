@@ -1,6 +1,6 @@
 // The end of a first run in the game's window (the run tutorial marked done): Play, no steering until
 // the hero crashes, the revive count-down runs out, the first-run bonus box, the new-high-score
-// page (the first score is always a best), the results with their claim, Back to the menu; then
+// page (the first score is always a best) with its hero walked in, the results with their claim, Back to the menu; then
 // the menu's back key asks whether to quit, and Quit ends the game with exit status 0. A
 // screenshot at each stage (QV_KEEP_SCREENSHOTS=DIR keeps them) with pixel probes.
 #include "state/GameHost.h"
@@ -88,9 +88,22 @@ TEST(ResultsWindowTest, AFirstRunEndsThroughTheBonusBoxTheHighScoreAndTheResults
         ASSERT_TRUE(shot);
         if (Near(shot->At(4, shot->height - 4), stage)) break;
     }
-    Keep(*shot, "results_2_high_score.png");
     EXPECT_TRUE(Near(shot->At(4, shot->height - 4), stage)) << "stage backdrop";
     EXPECT_GT(InkIn(*shot, shot->height / 10, shot->height / 3, stage), 200) << "no title block";
+    // The hero walks in from beside the screen and stands between the ribbon and the tap line.
+    ASSERT_TRUE(harness.WaitForLog("new-high-score hero in place")) << harness.Output();
+    const int heroTop = shot->height * 36 / 100, heroBottom = shot->height * 80 / 100;
+    for (int look = 0; look < 30; ++look) {
+        shot = harness.Screenshot();
+        ASSERT_TRUE(shot);
+        if (InkIn(*shot, heroTop, heroBottom, stage) > 2000) break;
+    }
+    Keep(*shot, "results_2_high_score.png");
+    EXPECT_GT(InkIn(*shot, heroTop, heroBottom, stage), 2000) << "no hero on the stage";
+    // It stands in the middle: the stage shows at both sides of it.
+    const int heroMiddle = (heroTop + heroBottom) / 2;
+    EXPECT_TRUE(Near(shot->At(shot->width / 10, heroMiddle), stage)) << "left of the hero";
+    EXPECT_TRUE(Near(shot->At(shot->width * 9 / 10, heroMiddle), stage)) << "right of the hero";
 
     ASSERT_TRUE(harness.Click(tap, error)) << error;
     const auto opened = harness.WaitForLog("results: score");
