@@ -21,6 +21,7 @@ const engine::MessageTable* MessagePauseGame::Messages() const {
 }
 
 void MessagePauseGame::ShowMessageBox() {
+    openedFrame = time().frameCount;
     UpdateLanguages();
     world().SetTimeScale(0.0f);
     engine::log::Info("run paused");
@@ -83,7 +84,9 @@ void MessagePauseGame::ButtonHomeClick() {
 
 void MessagePauseGame::Update() {
     const auto* input = world().GetService<engine::Input>();
-    if (input && input->GetKeyDown(engine::KeyCode::Escape) && gameObject().activeInHierarchy()) ButtonCloseClick();
+    if (!input || !input->GetKeyDown(engine::KeyCode::Escape) || !gameObject().activeInHierarchy()) return;
+    if (time().frameCount == openedFrame) return;
+    ButtonCloseClick();
 }
 
 }  // namespace qv

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 
+#include <cstdint>
+
 namespace engine {
 class MessageTable;
 }
@@ -36,6 +38,10 @@ public:
 
 private:
     bool Resuming() const;
+
+    // The frame the box opened in: the back key that opened it is not also a press to resume,
+    // whichever of the page and the box the frame updates first.
+    std::int64_t openedFrame = -1;
 };
 
 }  // namespace qv

@@ -103,6 +103,26 @@ TEST_F(PauseSceneTest, TheBackKeyResumesOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(TimeScale(), 1.0f);
 }
 
+// The back key that opens the box is not also the one that closes it, however the frame orders
+// the page and the box: a pause soon after a resume stays open too.
+TEST_F(PauseSceneTest, TheBackKeyThatPausesLeavesTheBoxOpen) {
+    for (int pauseCount = 0; pauseCount < 2; ++pauseCount) {
+        SCOPED_TRACE(pauseCount);
+        Driver().KeyDown("Escape");
+        StepPhysics(1);
+        Driver().KeyUp("Escape");
+        StepPhysics(10);
+        ASSERT_TRUE(pause->gameObject().activeSelf());
+        EXPECT_EQ(TimeScale(), 0.0f);
+        EXPECT_FALSE(count->gameObject().activeSelf()) << "no count-down without a second press";
+        pause->ButtonCloseClick();
+        for (int frame = 0; frame < 400 && TimeScale() == 0.0f; ++frame) StepPhysics(1);
+        ASSERT_EQ(TimeScale(), 1.0f);
+        StepPhysics(5);
+        ASSERT_EQ(M::statusGame, StatusGame::play);
+    }
+}
+
 // Home keeps a normal run's coins and best score; a ranked run's result counts only through
 // the season, so Home there pays nothing and leaves the normal best alone.
 TEST_F(PauseSceneTest, HomeReturnsToTheMenuPayingOnlyANormalRun) {
