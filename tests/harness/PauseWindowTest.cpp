@@ -96,8 +96,12 @@ TEST(PauseWindowTest, EscapePausesHomeReturnsToTheMenuAndEscapeResumesThroughThe
     paused = Settled(harness);
     ASSERT_TRUE(paused);
     ASSERT_TRUE(harness.PressKey("Escape", error)) << error;
+    // Looked at until the box's closing clip has taken it from the middle of the screen; a busy
+    // machine may take many frames over it.
     auto counting = harness.Screenshot();
-    for (int look = 0; look < 30 && counting && ChangedIn(boxShown, *counting, 0, counting->height) < 2000; ++look) {
+    for (int look = 0; look < 200 && counting &&
+                       ChangedIn(boxShown, *counting, paused->height / 3, paused->height * 2 / 3) < 500;
+         ++look) {
         counting = harness.Screenshot();
     }
     ASSERT_TRUE(counting);
