@@ -3,7 +3,7 @@
 #include "clients/backend/BackendStore.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/game/GameSandbox.h"
+#include "tests/app/GameProcessFixture.h"
 
 #include "engine/device/DeviceId.h"
 #include "engine/device/Platform.h"
@@ -70,27 +70,8 @@ public:
     bool stopped = false;
 };
 
-class CloudLaunchTest : public test::GameTest {
+class CloudLaunchTest : public test::GameProcessFixture {
 protected:
-    fs::path DataDir() const { return sandbox.StoreFile().parent_path(); }
-
-    // Runs the game headless for `frames` frames with the store closed here; true on exit code 0.
-    bool RunGame(int frames) {
-        sandbox.CloseStore();
-        const fs::path output = DataDir() / "run-output.txt";
-        const std::string command = "'" + std::string(QV_GAME_EXECUTABLE) + "' --headless --frames " +
-                                    std::to_string(frames) + " --data-dir '" + DataDir().string() + "' > '" +
-                                    output.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        sandbox.ReopenStore();
-        EXPECT_EQ(status, 0) << test::ReadFile(output);
-        return status == 0;
-    }
-    // The program and this test key the copies by the same device id.
-    void WriteDeviceId() {
-        std::ofstream(DataDir() / engine::DeviceId::kFileName) << test::GameSandbox::kDeviceId << "\n";
-        sandbox.UseDeviceId(std::string(test::GameSandbox::kDeviceId));
-    }
     void DeleteProfileStore() {
         sandbox.CloseStore();
         for (const char* suffix : {"", "-wal", "-shm"}) {

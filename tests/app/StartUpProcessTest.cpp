@@ -3,7 +3,7 @@
 #include "state/LoadDataGame.h"
 #include "state/SaveLoadData.h"
 
-#include "tests/support/game/GameSandbox.h"
+#include "tests/app/GameProcessFixture.h"
 
 #include "engine/core/WallClock.h"
 #include "engine/device/DeviceId.h"
@@ -23,29 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StartUpProcessTest : public qv::test::GameTest {
+class StartUpProcessTest : public qv::test::GameProcessFixture {
 protected:
-    // The sandbox's store file is the program's preference store in this folder.
-    fs::path DataDir() const { return sandbox.StoreFile().parent_path(); }
-
-    // Runs the game for `frames` frames with the store closed here; true when it exits with 0.
-    bool RunGame(int frames) {
-        sandbox.CloseStore();
-        const fs::path output = DataDir() / "run-output.txt";
-        const std::string command = "'" + std::string(QV_GAME_EXECUTABLE) + "' --headless --frames " +
-                                    std::to_string(frames) + " --data-dir '" + DataDir().string() + "' > '" +
-                                    output.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        sandbox.ReopenStore();
-        if (status != 0) {
-            std::ifstream in(output);
-            std::stringstream text;
-            text << in.rdbuf();
-            ADD_FAILURE() << "the game exited with " << status << ":\n" << text.str();
-        }
-        return status == 0;
-    }
-
     // The copies are keyed by the device id the program stored in the folder.
     void UseTheProgramsDeviceId() {
         std::ifstream in(DataDir() / engine::DeviceId::kFileName);
@@ -53,11 +32,6 @@ protected:
         in >> id;
         ASSERT_GE(id.size(), 8u);
         sandbox.UseDeviceId(id);
-    }
-
-    void WriteDeviceId() {
-        std::ofstream(DataDir() / engine::DeviceId::kFileName) << qv::test::GameSandbox::kDeviceId << "\n";
-        sandbox.UseDeviceId(std::string(qv::test::GameSandbox::kDeviceId));
     }
 
     void ExpectStampedToday(const std::string& prefix) {
@@ -134,7 +108,7 @@ TEST_F(StartUpProcessTest, AFreshFolderReachesTheMenuWithNothingWrongLogged) {
     sandbox.CloseStore();
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(DataDir() / (std::string(engine::Platform::kPreferencesFile) + suffix));
     ASSERT_TRUE(RunGame(400));
-    std::ifstream in(DataDir() / "run-output.txt");
+    std::ifstream in(RunOutput());
     std::stringstream text;
     text << in.rdbuf();
     const std::string log = text.str();

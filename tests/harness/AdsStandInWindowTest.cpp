@@ -6,6 +6,7 @@
 #include "state/GameHost.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/window/KeepScreenshot.h"
 #include "tests/support/game/MainGameScene.h"
 #include "tests/support/window/WindowStand.h"
 
@@ -57,7 +58,7 @@ TEST_F(AdsStandInWindowTest, AVideoWatchedToItsEndRevivesAndOneClosedEarlyEndsTh
     ASSERT_TRUE(stand.DrawFrames(60));  // one second of the video over the frozen run
     const auto shot = stand.Grab();
     ASSERT_TRUE(shot);
-    if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot->WritePng(std::filesystem::path(dir) / "ads_stand_in_video.png");
+    qv::test::KeepScreenshot(*shot, "ads_stand_in_video.png");
     // The close button is drawn in its own colour at its place.
     const glm::vec2 button = Overlay().SkipButtonRect().center();
     const glm::u8vec4 pixel = shot->At(static_cast<int>(button.x), shot->height - static_cast<int>(button.y));

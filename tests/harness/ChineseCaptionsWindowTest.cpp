@@ -1,6 +1,7 @@
 // The game on a Chinese system, in its window: the language detection picks Chinese on the first
 // start, and the pause box's captions (from text ids) show their Chinese text inside their buttons.
 #include "tests/support/window/WindowHarness.h"
+#include "tests/support/window/KeepScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST(ChineseCaptionsWindowTest, ThePauseBoxShowsItsCaptionsInChineseInsideTheirB
     }
     ASSERT_TRUE(setting && home) << "the pause box never settled\n" << harness.Output();
     ASSERT_TRUE(shot);
-    if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot->WritePng(std::filesystem::path(dir) / "pause_box_chinese.png");
+    qv::test::KeepScreenshot(*shot, "pause_box_chinese.png");
     for (const UiWidget* button : {&*setting, &*home}) {
         const Ink ink = CaptionInk(*shot, *button);
         ASSERT_FALSE(ink.empty()) << button->path << "\n" << harness.Output();

@@ -3,6 +3,7 @@
 // leads into a run, and
 // switching to another window pauses the app and switching back resumes it.
 #include "tests/support/window/WindowHarness.h"
+#include "tests/support/window/KeepScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,6 @@ protected:
     }
 
     // QV_KEEP_SCREENSHOTS=DIR keeps the test's screenshots there for a person to look at.
-    static void Keep(const engine::gl::PixelImage& shot, const std::string& name) {
-        if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot.WritePng(std::filesystem::path(dir) / name);
-    }
 
     WindowHarness harness;
 };
@@ -47,7 +45,7 @@ TEST_F(GameWindowTest, AMenuButtonFoundByPathTakesTheClickAndTheMenuIsDrawn) {
 
     const auto shot = harness.Screenshot();
     ASSERT_TRUE(shot);
-    Keep(*shot, "menu.png");
+    qv::test::KeepScreenshot(*shot, "menu.png");
     const auto rects = harness.Rects();
     ASSERT_TRUE(rects);
     EXPECT_EQ(shot->width, rects->screenWidth);
@@ -67,7 +65,7 @@ TEST_F(GameWindowTest, ClickingPlayRunsTheStartAnimationAndTheWalkInIntoTheRun) 
     ASSERT_TRUE(harness.WaitForLog("game state start -> play")) << harness.Output();
     const auto shot = harness.Screenshot();
     ASSERT_TRUE(shot);
-    Keep(*shot, "run.png");
+    qv::test::KeepScreenshot(*shot, "run.png");
     // The menu has gone: its Play button is no longer a widget on the screen.
     const auto rects = harness.Rects();
     ASSERT_TRUE(rects);

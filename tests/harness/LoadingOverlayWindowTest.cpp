@@ -1,6 +1,7 @@
 // The waiting overlay over the menu in the game's window: the menu dimmed behind it, the notice box
 // in the middle. QV_KEEP_SCREENSHOTS=DIR keeps the screenshots.
 #include "tests/support/window/WindowStand.h"
+#include "tests/support/window/KeepScreenshot.h"
 
 #include "state/AllLanguages.h"
 #include "state/LoadingPanel.h"
@@ -39,10 +40,8 @@ TEST_F(LoadingOverlayWindowTest, TheOverlayDimsTheMenuAndShowsItsNoticeInTheMidd
     ASSERT_TRUE(stand.DrawFrames(40));  // past the first dot
     const auto shot = stand.Grab();
     ASSERT_TRUE(shot);
-    if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) {
-        menu->WritePng(std::filesystem::path(dir) / "menu_before_loading.png");
-        shot->WritePng(std::filesystem::path(dir) / "menu_loading.png");
-    }
+    qv::test::KeepScreenshot(*menu, "menu_before_loading.png");
+    qv::test::KeepScreenshot(*shot, "menu_loading.png");
     // Away from the box the menu shows through darker; the box in the middle is the dialog frame.
     const int x = shot->width / 2;
     for (const int y : {shot->height / 6, shot->height * 5 / 6}) {

@@ -9,6 +9,7 @@
 #include "state/Modules.h"
 #include "state/PageLookup.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/window/KeepScreenshot.h"
 #include "tests/support/game/MainGameScene.h"
 #include "tests/support/window/WindowHarness.h"
 #include "tests/support/window/WindowStand.h"
@@ -44,9 +45,6 @@ protected:
         ASSERT_NE(bar, nullptr);
     }
 
-    static void Keep(const engine::gl::PixelImage& shot, const std::string& name) {
-        if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot.WritePng(std::filesystem::path(dir) / name);
-    }
 
     // The screen rectangle of a UI object, y up.
     static engine::Rect RectOf(const engine::GameObject& object) {
@@ -81,7 +79,7 @@ TEST_F(MenuOverlaysWindowTest, TheTopBarShowsItsCountersAndItsOpenDropDownOverTh
     EXPECT_EQ(bar->coin->text, "1.23K");
     const auto shot = stand.Grab();
     ASSERT_TRUE(shot);
-    Keep(*shot, "top_bar_drop_down.png");
+    qv::test::KeepScreenshot(*shot, "top_bar_drop_down.png");
 
     // The drop-down's settings button (a light blue button) over the 3D menu scene.
     engine::GameObject& panel = bar->anim->transform().Find("Panel")->gameObject();
@@ -107,7 +105,7 @@ TEST_F(MenuOverlaysWindowTest, TheRewardPopUpFliesItsTilesUnderAToastOverEveryPa
     ASSERT_TRUE(stand.DrawFrames(27));  // the toast has slid in; the first two tiles fly
     const auto shot = stand.Grab();
     ASSERT_TRUE(shot);
-    Keep(*shot, "reward_popup_toast.png");
+    qv::test::KeepScreenshot(*shot, "reward_popup_toast.png");
 
     const engine::Transform& row = popup->itemPanel->transform();
     ASSERT_EQ(row.childCount(), 3);
@@ -131,7 +129,7 @@ TEST_F(MenuOverlaysWindowTest, AMissionToastShowsItsMarkAndTheMissionCompleteLin
     ASSERT_TRUE(stand.DrawFrames(30));  // slid in after 0.3 s
     const auto shot = stand.Grab();
     ASSERT_TRUE(shot);
-    Keep(*shot, "mission_toast.png");
+    qv::test::KeepScreenshot(*shot, "mission_toast.png");
     const glm::u8vec4 mark = At(*shot, RectOf(*toast->missionImage).center() + glm::vec2(-30, 0));
     EXPECT_GT(mark.g, mark.r + 40) << "the mission mark is the green tick";
     EXPECT_EQ(toast->missionComplete->text, "Mission complete!");
@@ -155,9 +153,6 @@ protected:
         ASSERT_TRUE(harness.WaitForLog("game state over -> menu")) << harness.Output();
     }
 
-    static void Keep(const engine::gl::PixelImage& shot, const std::string& name) {
-        if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot.WritePng(std::filesystem::path(dir) / name);
-    }
 
     // The widget at `path` once its opening animation has brought it to its full height (a
     // dialog's pop grows past it first; its alpha is whole by then).
@@ -183,14 +178,14 @@ TEST_F(TopBarGameWindowTest, TheMenuButtonDropsTheMenuDownAndItsSettingsButtonOp
     ASSERT_TRUE(settings) << harness.Output();
     const auto shot = harness.Screenshot();
     ASSERT_TRUE(shot);
-    Keep(*shot, "game_top_bar_drop_down.png");
+    qv::test::KeepScreenshot(*shot, "game_top_bar_drop_down.png");
     const glm::u8vec4 button = shot->At(settings->left + 12, settings->top + settings->height - 16);
     EXPECT_GT(button.b, button.r + 40) << "the drop-down's settings button in the primary blue";
 
     ASSERT_TRUE(harness.Click(settings->path, error)) << error;
     const auto close = WaitForHeight(std::string(kBar) + "MesSetting/ButtonClose", 88);
     ASSERT_TRUE(close) << harness.Output();
-    if (const auto dialog = harness.Screenshot()) Keep(*dialog, "game_settings.png");
+    if (const auto dialog = harness.Screenshot()) qv::test::KeepScreenshot(*dialog, "game_settings.png");
     ASSERT_TRUE(harness.Click(close->path, error)) << error;
     ASSERT_TRUE(harness.WaitForLog("ui click on " + close->path)) << harness.Output();
     // The bar stays over the menu once the dialog is closed; a tap beside the open drop-down

@@ -4,6 +4,7 @@
 #include "state/GameHost.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/window/WindowHarness.h"
+#include "tests/support/window/KeepScreenshot.h"
 
 #include "engine/device/DeviceId.h"
 #include "engine/storage/PreferenceStore.h"
@@ -18,9 +19,6 @@ namespace {
 
 using qv::test::WindowHarness;
 
-void Keep(const engine::gl::PixelImage& shot, const std::string& name) {
-    if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot.WritePng(std::filesystem::path(dir) / name);
-}
 
 // Pixels of the band of rows [top, bottom) that differ between two shots of the same size.
 int ChangedIn(const engine::gl::PixelImage& a, const engine::gl::PixelImage& b, const int top, const int bottom) {
@@ -75,7 +73,7 @@ TEST(PauseWindowTest, EscapePausesHomeReturnsToTheMenuAndEscapeResumesThroughThe
     for (int look = 0; look < 10; ++look) ASSERT_TRUE(harness.Screenshot());
     auto paused = harness.Screenshot();
     ASSERT_TRUE(paused);
-    Keep(*paused, "pause_1_paused.png");
+    qv::test::KeepScreenshot(*paused, "pause_1_paused.png");
     const engine::gl::PixelImage boxShown = *paused;
     EXPECT_LT(ChangedIn(*first, *paused, 0, paused->height), 50) << "the paused run moved";
     ASSERT_TRUE(harness.Click(home, error)) << error;
@@ -83,7 +81,7 @@ TEST(PauseWindowTest, EscapePausesHomeReturnsToTheMenuAndEscapeResumesThroughThe
     ASSERT_TRUE(harness.WaitForWidget(play)) << harness.Output();
     auto menu = harness.Screenshot();
     ASSERT_TRUE(menu);
-    Keep(*menu, "pause_2_home.png");
+    qv::test::KeepScreenshot(*menu, "pause_2_home.png");
     EXPECT_GT(ChangedIn(*paused, *menu, 0, menu->height), 2000) << "the menu looks like the paused run";
 
     // A second run, paused, and Escape again: the box closes and counts down (3, 2, 1) before
@@ -105,7 +103,7 @@ TEST(PauseWindowTest, EscapePausesHomeReturnsToTheMenuAndEscapeResumesThroughThe
         counting = harness.Screenshot();
     }
     ASSERT_TRUE(counting);
-    Keep(*counting, "pause_3_count_down.png");
+    qv::test::KeepScreenshot(*counting, "pause_3_count_down.png");
     EXPECT_GE(ChangedIn(boxShown, *counting, paused->height / 3, paused->height * 2 / 3), 500) << "the pause box stays";
     ASSERT_TRUE(harness.WaitForLog("run resumed")) << harness.Output();
     const auto rects = harness.Rects();
@@ -114,7 +112,7 @@ TEST(PauseWindowTest, EscapePausesHomeReturnsToTheMenuAndEscapeResumesThroughThe
     EXPECT_TRUE(box == nullptr || !box->reachable) << "the pause box is still open";
     auto resumed = harness.Screenshot();
     ASSERT_TRUE(resumed);
-    Keep(*resumed, "pause_4_resumed.png");
+    qv::test::KeepScreenshot(*resumed, "pause_4_resumed.png");
 }
 
 }  // namespace

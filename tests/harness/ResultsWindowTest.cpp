@@ -6,6 +6,7 @@
 #include "state/GameHost.h"
 #include "state/SaveLoadData.h"
 #include "tests/support/window/WindowHarness.h"
+#include "tests/support/window/KeepScreenshot.h"
 
 #include "engine/device/DeviceId.h"
 #include "engine/storage/PreferenceStore.h"
@@ -20,9 +21,6 @@ namespace {
 
 using qv::test::WindowHarness;
 
-void Keep(const engine::gl::PixelImage& shot, const std::string& name) {
-    if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot.WritePng(std::filesystem::path(dir) / name);
-}
 
 bool Near(const glm::u8vec4 a, const glm::u8vec4 b, const int tolerance = 12) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -68,7 +66,7 @@ TEST(ResultsWindowTest, AFirstRunEndsThroughTheBonusBoxTheHighScoreAndTheResults
     harness.WaitForLog("'OnDialogOpened' on 'BonusFirstBox'", std::chrono::seconds(10));
     auto shot = harness.Screenshot();
     ASSERT_TRUE(shot);
-    Keep(*shot, "results_1_bonus_box.png");
+    qv::test::KeepScreenshot(*shot, "results_1_bonus_box.png");
     const auto rects = harness.Rects();
     ASSERT_TRUE(rects);
     const auto* button = rects->Find(close);
@@ -98,7 +96,7 @@ TEST(ResultsWindowTest, AFirstRunEndsThroughTheBonusBoxTheHighScoreAndTheResults
         ASSERT_TRUE(shot);
         if (InkIn(*shot, heroTop, heroBottom, stage) > 2000) break;
     }
-    Keep(*shot, "results_2_high_score.png");
+    qv::test::KeepScreenshot(*shot, "results_2_high_score.png");
     EXPECT_GT(InkIn(*shot, heroTop, heroBottom, stage), 2000) << "no hero on the stage";
     // It stands in the middle: the stage shows at both sides of it.
     const int heroMiddle = (heroTop + heroBottom) / 2;
@@ -114,7 +112,7 @@ TEST(ResultsWindowTest, AFirstRunEndsThroughTheBonusBoxTheHighScoreAndTheResults
     ASSERT_TRUE(harness.WaitForWidget(coins ? claim : back)) << harness.Output();
     shot = harness.Screenshot();
     ASSERT_TRUE(shot);
-    Keep(*shot, "results_3_results.png");
+    qv::test::KeepScreenshot(*shot, "results_3_results.png");
     // The page's backdrop (the style's "panel", #2C3366) at the top-left corner.
     EXPECT_TRUE(Near(shot->At(4, 4), {0x2C, 0x33, 0x66, 255})) << "results backdrop";
     if (coins) {
@@ -124,7 +122,7 @@ TEST(ResultsWindowTest, AFirstRunEndsThroughTheBonusBoxTheHighScoreAndTheResults
     ASSERT_TRUE(harness.WaitForWidget(back)) << harness.Output();
     shot = harness.Screenshot();
     ASSERT_TRUE(shot);
-    Keep(*shot, "results_4_claimed.png");
+    qv::test::KeepScreenshot(*shot, "results_4_claimed.png");
 
     ASSERT_TRUE(harness.Click(back, error)) << error;
     ASSERT_TRUE(harness.WaitForLog("game state over -> menu")) << harness.Output();
@@ -137,7 +135,7 @@ TEST(ResultsWindowTest, AFirstRunEndsThroughTheBonusBoxTheHighScoreAndTheResults
     harness.WaitForLog("'OnDialogOpened' on 'QuitGamePanel'", std::chrono::seconds(10));
     shot = harness.Screenshot();
     ASSERT_TRUE(shot);
-    Keep(*shot, "results_5_quit_box.png");
+    qv::test::KeepScreenshot(*shot, "results_5_quit_box.png");
     const auto quitRects = harness.Rects();
     ASSERT_TRUE(quitRects);
     const auto* quitButton = quitRects->Find(quit);

@@ -7,6 +7,7 @@
 #include "state/AllLanguages.h"
 #include "state/Modules.h"
 #include "tests/support/game/GameSandbox.h"
+#include "tests/support/window/KeepScreenshot.h"
 #include "tests/support/game/MainGameScene.h"
 #include "tests/support/window/WindowStand.h"
 
@@ -38,9 +39,6 @@ protected:
         ASSERT_TRUE(stand.Open(sandbox.World(), error)) << error;
         ASSERT_TRUE(stand.DrawFrames(3));
     }
-    void Keep(const engine::gl::PixelImage& shot, const char* name) const {
-        if (const char* dir = std::getenv("QV_KEEP_SCREENSHOTS")) shot.WritePng(std::filesystem::path(dir) / name);
-    }
     // The brightest channel sum inside the object's drawn rectangle (y up on screen, rows down
     // in the picture): well above the dark road for anything drawn there.
     static int Brightest(const engine::gl::PixelImage& shot, const engine::GameObject& object) {
@@ -63,7 +61,7 @@ TEST_F(RunHudWindowTest, TheMenuShowsPlayAndTheRunShowsCardsButtonsAndTheNextPla
     Open(0);
     auto menu = stand.Grab();
     ASSERT_TRUE(menu);
-    Keep(*menu, "hud_menu.png");
+    qv::test::KeepScreenshot(*menu, "hud_menu.png");
     engine::GameObject* caption = page->containUIMenu->transform().Find("ButtonPlay/TextPlay")
                                           ? &page->containUIMenu->transform().Find("ButtonPlay/TextPlay")->gameObject()
                                           : nullptr;
@@ -89,7 +87,7 @@ TEST_F(RunHudWindowTest, TheMenuShowsPlayAndTheRunShowsCardsButtonsAndTheNextPla
     ASSERT_TRUE(stand.DrawFrames(30));  // the opening clips are over
     auto run = stand.Grab();
     ASSERT_TRUE(run);
-    Keep(*run, "hud_run.png");
+    qv::test::KeepScreenshot(*run, "hud_run.png");
 
     ASSERT_TRUE(Modules::currentPassPlayer);
     EXPECT_GT(Brightest(*run, *Modules::panelHighScoreNow), 3 * 150) << "the plate is drawn";
@@ -119,7 +117,7 @@ TEST_F(RunHudWindowTest, InChineseThePlayCaptionAndTheNotEnoughKeysTextsFitTheir
     ASSERT_TRUE(stand.DrawFrames(30));
     auto box = stand.Grab();
     ASSERT_TRUE(box);
-    Keep(*box, "hud_keys_cn.png");
+    qv::test::KeepScreenshot(*box, "hud_keys_cn.png");
     EXPECT_GT(Brightest(*box, page->textNeedKeys->gameObject()), 3 * 100) << "the text is drawn";
 }
 
