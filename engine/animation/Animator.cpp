@@ -139,13 +139,7 @@ void Animator::AdvanceAnimation() {
     const AnimatorController::State& state = held->state(current);
     const float clock = mode == AnimatorUpdateMode::Unscaled ? time().unscaledDeltaTime : time().deltaTime;
     const double from = stateTime;
-    double to = from + static_cast<double>(std::max(clock * speedFactor * state.speed, 0.0f));
-    // A time a rounding step short of the clip's end counts as its end, as the exit time does:
-    // otherwise the state is left next frame and an event at the end never fires.
-    if (const double length = state.clip ? static_cast<double>(state.clip->length()) : 0.0;
-        length > 0.0 && to < length && to >= length * (1.0 - 1e-6)) {
-        to = length;
-    }
+    const double to = from + static_cast<double>(std::max(clock * speedFactor * state.speed, 0.0f));
     const bool includeFrom = eventsFromTime;
     stateTime = to;
     eventsFromTime = false;
